@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+#include "engine/pack/Pack.h"
+#include "engine/platform/Gpu.h"
+
+namespace lumo {
+
+class Font;
+class Platform;
+
+/// Something that a quad can show. Its pixels are made at the size the screen needs and freed with its last user,
+/// which must let go before the platform ends.
+class Picture {
+public:
+    struct Texture {
+        Gpu::Texture id = 0;
+        bool opaque = false;
+    };
+
+    virtual ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    /// In design pixels about the picture's origin, y up.
+    const Rect& rect() const { return m_rect; }
+    /// Empty unless it is from the pack.
+    const std::string& key() const { return m_key; }
+    /// Opacity from 0 to 1 at these fractions from the bottom left; 0 outside. Needs no GL.
+    float alphaAt(Vec2 fraction);
+    /// For the renderer: a texture fit to be shown at `scale` screen pixels to the design pixel.
+    Texture texture(Gpu& gpu, float scale);
+
+protected:
+    Picture(std::string key, Rect rect) : m_key(std::move(key)), m_rect(rect) {}
+
+    /// The most pixels to the design pixel that the source has.
+    virtual float maxScale() const = 0;
+    /// The pixels at about this scale.
+    virtual Pixels paint(float scale) = 0;
+    /// The scale to make a texture at, when it is to be shown at `shown`.
+    virtual float textureScale(float shown) { return shown; }
+
+private:
+    std::string m_key;
+    Rect m_rect;
+    Pixels m_thumbnail;
+    Gpu* m_gpu = nullptr;
+    Texture m_texture;
+    float m_textureScale = 0;
+};
+
+using PictureRef = std::shared_ptr<Picture>;
+
+enum class TextAlign { Left, Centre, Right };
+
+struct TextStyle {
+    std::string text;
+    /// The font size in design pixels.
+    float size = 32;
+    /// Lines are broken to fit this width; 0 breaks at "\n" only.
+    float wrapWidth = 0;
+    /// How the lines stand to each other.
+    TextAlign align = TextAlign::Centre;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// Makes pictures, and shares those from the pack among their users.
+class Pictures {
+public:
+    /// The page, in design pixels, that is fitted into the window.
+    static constexpr Vec2 kDesignSize{1536, 2048};
+
+    Pictures(Platform& platform, const Pack& pack);
+    ~Pictures();
+
+    /// Null if the pack has no such picture.
+    PictureRef load(std::string_view key);
+    /// A downloaded PNG, JPEG or WebP, centred, at one design pixel to the pixel. Null if damaged or too large.
+    PictureRef fromEncoded(std::string_view bytes);
+    /// Centred, at one design pixel to the pixel.
+    PictureRef fromPixels(Pixels pixels);
+    /// White text, centred on the origin, whose rect is as wide as its longest line and as high as its lines.
+    PictureRef text(const TextStyle& style);
+
+    Font& font();
+    /// Screen pixels to the design pixel, for an unscaled picture.
+    float screenScale() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace lumo

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/pack/Pack.h"
+#include "engine/platform/Storage.h"
+#include "support/TempDir.h"
+
+namespace lumo {
+namespace {
+
+TEST(Pack, ReadsBackWhatWasWrittenAndStoresEqualBlobsOnce) {
+    const TempDir dir;
+    const std::vector<std::uint8_t> blob(10'000, 7);
+    PackWriter writer;
+    EXPECT_TRUE(writer.add(AssetKind::Sound, "音效 a", {{"seconds", 1.5}}, blob));
+    EXPECT_TRUE(writer.add(AssetKind::Sound, "音效 A", {{"seconds", 2}}, blob));
+    EXPECT_TRUE(writer.add(AssetKind::Layout, "音效 a", {{"name", "root"}}));
+    EXPECT_FALSE(writer.add(AssetKind::Sound, "音效 a", {}));
+    writer.write(dir / "a.pack");
+
+    const Pack pack(dir / "a.pack");
+    EXPECT_EQ(pack.meta(AssetKind::Sound, "音效 a")["seconds"], 1.5);
+    EXPECT_EQ(pack.meta(AssetKind::Layout, "音效 a")["name"], "root");
+    EXPECT_TRUE(std::ranges::equal(pack.blob(AssetKind::Sound, "音效 A"), blob));
+    EXPECT_EQ(pack.keys(AssetKind::Sound), (std::vector<std::string>{"音效 A", "音效 a"}));
+    EXPECT_FALSE(pack.has(AssetKind::Picture, "音效 a"));
+    EXPECT_LT(std::filesystem::file_size(dir / "a.pack"), 2 * blob.size());
+}
+
+}  // namespace
+}  // namespace lumo

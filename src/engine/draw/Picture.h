@@ -42,8 +42,9 @@ protected:
     virtual float maxScale() const = 0;
     /// The pixels at about this scale.
     virtual Pixels paint(float scale) = 0;
-    /// The scale to make a texture at, when it is to be shown at `shown`.
-    virtual float textureScale(float shown) { return shown; }
+    /// No texture is made below this scale, so that a picture that pops in is painted once.
+    virtual float restingScale() const { return maxScale(); }
+    glm::ivec2 pixelSizeAt(float scale) const;
 
 private:
     std::string m_key;

@@ -32,7 +32,9 @@ struct Record {
     Slice key, meta, blob;
 };
 
-std::string_view asText(Bytes bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+std::string_view asText(Bytes bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 std::uint32_t checksum(std::string_view text, std::uint32_t start = 0) {
     return crc32_z(start, reinterpret_cast<const Bytef*>(text.data()), text.size());
@@ -85,7 +87,9 @@ const Pack::Entry* Pack::find(AssetKind kind, std::string_view key) const {
     return found == m_entries.end() ? nullptr : &found->second;
 }
 
-bool Pack::has(AssetKind kind, std::string_view key) const { return find(kind, key) != nullptr; }
+bool Pack::has(AssetKind kind, std::string_view key) const {
+    return find(kind, key) != nullptr;
+}
 
 nlohmann::json Pack::meta(AssetKind kind, std::string_view key) const {
     const Entry* entry = find(kind, key);

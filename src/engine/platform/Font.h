@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/platform/Pixels.h"
 
 namespace lumo {
@@ -20,7 +21,7 @@ public:
     float ascent() const;
     float descent() const;
     /// Paints a character over `target`, with its baseline starting at `pen`, in pixels from the top left.
-    void paint(Pixels& target, char32_t character, int pixelSize, glm::ivec2 pen, const glm::vec4& color);
+    void paint(Pixels& target, char32_t character, int pixelSize, glm::ivec2 pen, const Color& color);
 
 private:
     struct Face;

@@ -16,6 +16,7 @@ struct HttpRequest {
 
     Method method = Method::Get;
     std::string url;
+    /// A request with headers follows no redirect, which could hand them to another host.
     HttpHeaders headers;
     std::string body;
 };
@@ -24,7 +25,7 @@ struct HttpResponse {
     /// 0 if no reply came.
     int status = 0;
     std::string body;
-    /// What went wrong: on the network, or a status of 400 or above. Empty on success.
+    /// What went wrong: on the network, or a status that is no success. Empty on success.
     std::string error;
 
     bool ok() const { return error.empty(); }

@@ -1,0 +1,31 @@
+#include "engine/draw/Decoder.h"
+
+namespace lumo {
+
+Pixels& Decoder::Job::finish() {
+    std::call_once(m_once, [this] { m_pixels = decodeWebp(m_webp, m_size); });
+    return m_pixels;
+}
+
+std::shared_ptr<Decoder::Job> Decoder::start(Bytes webp, glm::ivec2 size) {
+    constexpr std::size_t kWorkers = 3;
+    if (m_workers.size() < kWorkers) m_workers.emplace_back([this](std::stop_token stop) { work(stop); });
+    auto job = std::make_shared<Job>(webp, size);
+    const std::lock_guard lock(m_mutex);
+    m_queue.push_back(job);
+    m_wake.notify_one();
+    return job;
+}
+
+void Decoder::work(std::stop_token stop) {
+    std::unique_lock lock(m_mutex);
+    while (m_wake.wait(lock, stop, [this] { return !m_queue.empty(); }) && !stop.stop_requested()) {
+        const std::shared_ptr<Job> job = m_queue.front().lock();
+        m_queue.pop_front();
+        lock.unlock();
+        if (job) job->finish();
+        lock.lock();
+    }
+}
+
+}  // namespace lumo

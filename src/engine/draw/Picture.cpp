@@ -1,0 +1,171 @@
+#include "engine/draw/Picture.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/draw/Decoder.h"
+#include "engine/draw/TextLayout.h"
+#include "engine/platform/Font.h"
+#include "engine/platform/Platform.h"
+
+namespace lumo {
+namespace {
+
+/// A texture is made anew once it is stretched by more than this.
+constexpr float kMaxStretch = 1.25f;
+constexpr float kThumbnailSide = 256;
+constexpr float kMaxTextSide = 4096;
+
+float longerSide(const Rect& rect) {
+    return std::max({rect.size().x, rect.size().y, 1.f});
+}
+
+bool isOpaque(const Pixels& pixels) {
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
+        if (pixels.rgba[i] != 255) return false;
+    }
+    return true;
+}
+
+class PackPicture : public Picture {
+public:
+    PackPicture(const Pictures& pictures, std::string key, Rect rect, Bytes webp)
+        : Picture(std::move(key), rect), m_pictures(pictures), m_webp(webp), m_storedSize(webpSize(webp)) {}
+
+    void decodeAhead(Decoder& decoder) { m_ahead = decoder.start(m_webp, decodedSize(restingScale())); }
+
+private:
+    float maxScale() const override { return std::max(m_storedSize.x, m_storedSize.y) / longerSide(rect()); }
+    float restingScale() const override { return m_pictures.screenScale(); }
+    glm::ivec2 decodedSize(float scale) const { return scale >= maxScale() ? m_storedSize : pixelSizeAt(scale); }
+
+    Pixels paint(float scale) override {
+        const glm::ivec2 size = decodedSize(scale);
+        // A smaller size is only the thumbnail for hit tests, which leaves the decoded pixels to the texture.
+        const auto ahead = m_ahead && size.x >= m_ahead->size().x ? std::exchange(m_ahead, nullptr) : nullptr;
+        Pixels pixels = ahead && ahead->size() == size ? std::move(ahead->finish()) : decodeWebp(m_webp, size);
+        if (!pixels.empty()) return pixels;
+        Log::error("damaged picture: " + key());
+        return Pixels(glm::ivec2(1));
+    }
+
+    const Pictures& m_pictures;
+    Bytes m_webp;
+    glm::ivec2 m_storedSize;
+    std::shared_ptr<Decoder::Job> m_ahead;
+};
+
+class MemoryPicture : public Picture {
+public:
+    explicit MemoryPicture(Pixels pixels)
+        : Picture({}, Rect::around({0, 0}, pixels.size)), m_pixels(std::move(pixels)) {}
+
+private:
+    float maxScale() const override { return 1; }
+    Pixels paint(float) override { return m_pixels; }
+
+    Pixels m_pixels;
+};
+
+class TextPicture : public Picture {
+public:
+    TextPicture(const Pictures& pictures, TextLayout layout)
+        : Picture({}, Rect::around({0, 0}, layout.size())), m_pictures(pictures), m_layout(std::move(layout)) {}
+
+private:
+    /// Text seldom lies exactly on the screen's pixels; spare resolution keeps it crisp.
+    static constexpr float kOversampling = 1.5f;
+
+    float maxScale() const override { return kMaxTextSide / longerSide(rect()); }
+    float restingScale() const override { return m_pictures.screenScale() * kOversampling; }
+    Pixels paint(float scale) override { return m_layout.paint(pixelSizeAt(scale)); }
+
+    const Pictures& m_pictures;
+    TextLayout m_layout;
+};
+
+}  // namespace
+
+Picture::~Picture() {
+    if (m_gpu) m_gpu->destroyTexture(m_texture.id);
+}
+
+glm::ivec2 Picture::pixelSizeAt(float scale) const {
+    return glm::max(glm::round(m_rect.size() * scale), 1.f);
+}
+
+float Picture::alphaAt(Vec2 fraction) {
+    if (!(fraction.x >= 0 && fraction.x <= 1 && fraction.y >= 0 && fraction.y <= 1)) return 0;
+    if (m_thumbnail.empty()) m_thumbnail = paint(std::min(maxScale(), kThumbnailSide / longerSide(m_rect)));
+    const glm::ivec2 texel = Vec2(fraction.x, 1 - fraction.y) * Vec2(m_thumbnail.size);
+    const glm::ivec2 inside = glm::min(texel, m_thumbnail.size - 1);
+    return m_thumbnail.at(inside.x, inside.y)[3] / 255.f;
+}
+
+Picture::Texture Picture::texture(Gpu& gpu, float scale) {
+    const float needed = std::min(scale, maxScale());
+    if (m_gpu && needed <= m_textureScale * kMaxStretch) return m_texture;
+
+    const float resting = restingScale();
+    m_textureScale = std::min(needed <= resting * kMaxStretch ? resting : needed * kMaxStretch, maxScale());
+    const Pixels pixels = paint(m_textureScale);
+    if (m_gpu) m_gpu->destroyTexture(m_texture.id);
+    m_gpu = &gpu;
+    m_texture = {gpu.createTexture(pixels), isOpaque(pixels)};
+    return m_texture;
+}
+
+struct Pictures::State {
+    Platform& platform;
+    const Pack& pack;
+    std::map<std::string, std::weak_ptr<Picture>, std::less<>> loaded;
+    std::optional<Font> font;
+    Decoder decoder;
+};
+
+Pictures::Pictures(Platform& platform, const Pack& pack) : m_state(new State{platform, pack}) {}
+Pictures::~Pictures() = default;
+
+PictureRef Pictures::load(std::string_view key) {
+    if (const auto found = m_state->loaded.find(key); found != m_state->loaded.end()) {
+        if (PictureRef shared = found->second.lock()) return shared;
+    }
+    const nlohmann::json meta = m_state->pack.meta(AssetKind::Picture, key);
+    if (meta.is_null()) return nullptr;
+    const auto edges = meta.at("rect").get<std::array<float, 4>>();
+    const Rect rect{{edges[0], edges[1]}, {edges[2], edges[3]}};
+    auto picture =
+        std::make_shared<PackPicture>(*this, std::string(key), rect, m_state->pack.blob(AssetKind::Picture, key));
+    if (m_state->platform.display().drawsEveryFrame()) picture->decodeAhead(m_state->decoder);
+    m_state->loaded[picture->key()] = picture;
+    return picture;
+}
+
+PictureRef Pictures::fromEncoded(std::string_view bytes) {
+    return fromPixels(decodeUntrusted({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+}
+
+PictureRef Pictures::fromPixels(Pixels pixels) {
+    return pixels.empty() ? nullptr : std::make_shared<MemoryPicture>(std::move(pixels));
+}
+
+PictureRef Pictures::text(const TextStyle& style) {
+    return std::make_shared<TextPicture>(*this, TextLayout(font(), style));
+}
+
+Font& Pictures::font() {
+    if (!m_state->font) m_state->font.emplace(m_state->pack.blob(AssetKind::File, "font/main"));
+    return *m_state->font;
+}
+
+float Pictures::screenScale() const {
+    const Vec2 scale = Vec2(m_state->platform.display().pixelSize()) / kDesignSize;
+    return std::min(scale.x, scale.y);
+}
+
+}  // namespace lumo

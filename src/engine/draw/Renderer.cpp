@@ -1,0 +1,152 @@
+#include "engine/draw/Renderer.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/draw/Picture.h"
+#include "engine/platform/Platform.h"
+
+namespace lumo {
+namespace {
+
+constexpr float kInvisibleAlpha = 0.5f / 255;
+
+/// Where a quad lies on the screen, in pixels.
+struct Footprint {
+    Footprint(const Quad& quad, Vec2 screen) {
+        const bool behindEye = std::ranges::any_of(quad.corners, [](const Vec4& corner) { return corner.w <= 0; });
+        if (behindEye) {
+            bounds = {{0, 0}, screen};
+            return;
+        }
+        std::array<Vec2, 4> p;
+        std::ranges::transform(quad.corners, p.begin(),
+                               [&](const Vec4& c) { return (Vec2(c) / c.w + 1.f) / 2.f * screen; });
+        bounds = {glm::min(glm::min(p[0], p[1]), glm::min(p[2], p[3])),
+                  glm::max(glm::max(p[0], p[1]), glm::max(p[2], p[3]))};
+        sides = {glm::distance(p[0], p[1]), glm::distance(p[0], p[3])};
+        const auto level = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+        upright = level(p[0].y, p[1].y) && level(p[2].y, p[3].y) && level(p[0].x, p[3].x) && level(p[1].x, p[2].x);
+    }
+
+    Rect bounds;
+    Vec2 sides{0, 0};
+    bool upright = false;
+};
+
+/// What a chain of masks comes to: a box, and the masks that only the stencil can cut, outermost first.
+struct Clip {
+    Rect box;
+    std::vector<int> shapes;
+};
+
+/// Builds the vertices and batches of one frame.
+class FrameBuilder {
+public:
+    FrameBuilder(Gpu& gpu, const DrawList& list, glm::ivec2 screen) : m_gpu(gpu), m_list(list), m_screen(screen) {}
+
+    void draw() {
+        for (std::size_t i = firstVisibleQuad(); i < m_list.quads.size(); ++i) addQuad(m_list.quads[i]);
+        m_gpu.drawFrame(m_screen, m_list.background, m_vertices, m_batches);
+    }
+
+private:
+    /// What lies under an opaque backdrop need be neither decoded nor drawn.
+    std::size_t firstVisibleQuad() {
+        for (std::size_t i = m_list.quads.size(); i-- > 0;) {
+            const Quad& quad = m_list.quads[i];
+            if (quad.color.a < 1 || quad.mask >= 0) continue;
+            const Footprint footprint(quad, m_screen);
+            const bool covers = footprint.upright && footprint.bounds.contains({0.5f, 0.5f}) &&
+                                footprint.bounds.contains(Vec2(m_screen) - 0.5f);
+            if (covers && textureOf(quad, footprint).opaque) return i;
+        }
+        return 0;
+    }
+
+    Picture::Texture textureOf(const Quad& quad, const Footprint& footprint) {
+        if (!quad.picture) return {.opaque = true};
+        const Vec2 scale = footprint.sides / glm::max(glm::abs(quad.picture->rect().size() * quad.uv.size()), 1.f);
+        return quad.picture->texture(m_gpu, std::min(scale.x, scale.y));
+    }
+
+    Clip clipOf(int mask) const {
+        if (mask < 0) return {.box = {{0, 0}, m_screen}};
+        const Quad& quad = m_list.masks[mask];
+        const Footprint footprint(quad, m_screen);
+        Clip clip = clipOf(quad.mask);
+        clip.box = {glm::max(clip.box.min, footprint.bounds.min), glm::min(clip.box.max, footprint.bounds.max)};
+        if (quad.picture || !footprint.upright) clip.shapes.push_back(mask);
+        return clip;
+    }
+
+    void addQuad(const Quad& quad) {
+        if (quad.color.a < kInvisibleAlpha) return;
+        const Clip clip = clipOf(quad.mask);
+        const Footprint footprint(quad, m_screen);
+        if (clip.box.empty() || footprint.bounds.empty() || !footprint.bounds.overlaps(clip.box)) return;
+
+        if (!clip.shapes.empty()) stencilTo(clip.shapes);
+        const Picture::Texture texture = textureOf(quad, footprint);
+        append(quad, {.texture = texture.id,
+                      .blend = !texture.opaque || quad.color.a < 1,
+                      .scissor = glm::round(Vec4(clip.box.min, clip.box.max)),
+                      .stencil = clip.shapes.empty() ? Gpu::Stencil::Off : Gpu::Stencil::Test,
+                      .level = static_cast<int>(clip.shapes.size())});
+    }
+
+    /// The stencil counts the shapes that a pixel lies in; only the shapes that differ are taken out and put in.
+    void stencilTo(const std::vector<int>& shapes) {
+        const std::size_t shared = std::ranges::mismatch(m_stencilled, shapes).in1 - m_stencilled.begin();
+        for (; m_stencilled.size() > shared; m_stencilled.pop_back())
+            addShape(m_stencilled.back(), Gpu::Stencil::Lower);
+        for (std::size_t i = shared; i < shapes.size(); ++i) {
+            addShape(shapes[i], Gpu::Stencil::Raise);
+            m_stencilled.push_back(shapes[i]);
+        }
+    }
+
+    void addShape(int mask, Gpu::Stencil change) {
+        const Quad& quad = m_list.masks[mask];
+        // Lowering must cover just what raising did, even if the picture has got a sharper texture in between.
+        if (change == Gpu::Stencil::Raise) m_shapeTextures[mask] = textureOf(quad, Footprint(quad, m_screen)).id;
+        append(quad, {.texture = m_shapeTextures[mask],
+                      .blend = false,
+                      .scissor = {0, 0, m_screen.x, m_screen.y},
+                      .stencil = change,
+                      .level = static_cast<int>(m_stencilled.size())});
+    }
+
+    void append(const Quad& quad, const Gpu::State& state) {
+        constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+        if (m_batches.empty() || m_batches.back().state != state) m_batches.push_back({state});
+        const Color straight = glm::clamp(quad.color, 0.f, 1.f);
+        const Color color(Vec3(straight) * straight.a, straight.a);
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            const Vec2 uv = quad.uv.at(kCorners[corner]);
+            m_vertices.push_back({quad.corners[corner], {uv.x, 1 - uv.y}, color});
+            ++m_batches.back().vertexCount;
+        }
+    }
+
+    Gpu& m_gpu;
+    const DrawList& m_list;
+    glm::ivec2 m_screen;
+    std::vector<Gpu::Vertex> m_vertices;
+    std::vector<Gpu::Batch> m_batches;
+    std::vector<int> m_stencilled;
+    std::vector<Gpu::Texture> m_shapeTextures = std::vector<Gpu::Texture>(m_list.masks.size());
+};
+
+}  // namespace
+
+void Renderer::draw(const DrawList& list) {
+    FrameBuilder(m_platform.gpu(), list, m_platform.display().pixelSize()).draw();
+}
+
+Pixels Renderer::readPixels() {
+    return m_platform.gpu().readFrame();
+}
+
+}  // namespace lumo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/draw/Picture.h"
+
+namespace lumo {
+
+/// A text broken into lines, measured in design pixels.
+class TextLayout {
+public:
+    TextLayout(Font& font, const TextStyle& style);
+
+    Vec2 size() const { return {m_width, m_lineHeight * m_lines.size()}; }
+    /// White, stretched over `pixelSize`.
+    Pixels paint(glm::ivec2 pixelSize) const;
+
+private:
+    float widthOf(std::u32string_view text) const;
+    std::size_t firstLineLength(std::u32string_view text, float wrapWidth) const;
+
+    Font& m_font;
+    float m_fontSize;
+    float m_lineHeight;
+    TextAlign m_align;
+    std::vector<std::u32string> m_lines;
+    float m_width = 0;
+};
+
+}  // namespace lumo

@@ -1,0 +1,222 @@
+#include "engine/platform/GlWindow.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+namespace lumo {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 uvIn;
+layout(location = 2) in vec4 colorIn;
+out vec2 uv;
+flat out vec4 color;
+void main() {
+    gl_Position = vec4(position.xy, 0.0, position.w);
+    uv = uvIn;
+    color = colorIn;
+})";
+
+// The bias keeps a picture at its sharp level until it is shown at nearly half its size.
+constexpr const char* kColorShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+flat in vec4 color;
+out vec4 result;
+void main() { result = texture(picture, uv, -0.4) * color; })";
+
+constexpr const char* kMaskShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 result;
+void main() {
+    if (texture(picture, uv, -0.4).a < 0.5) discard;
+    result = vec4(0.0);
+})";
+
+[[noreturn]] void fail(const std::string& what) {
+    throw PlatformError(what + ": " + SDL_GetError());
+}
+
+GLuint linkProgram(const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [type, source] :
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+        const GLuint shader = glCreateShader(type);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw PlatformError("the graphics driver cannot compile OpenGL ES 3 shaders");
+    return program;
+}
+
+void bindVertexBuffer() {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto attribute = [](GLuint index, GLint floats, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Gpu::Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 4, offsetof(Gpu::Vertex, position));
+    attribute(1, 2, offsetof(Gpu::Vertex, uv));
+    attribute(2, 4, offsetof(Gpu::Vertex, color));
+}
+
+void enable(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+/// The largest 3:4 window that leaves room for its frame.
+glm::ivec2 openingSize() {
+    constexpr float kShareOfScreen = 0.9f;
+    SDL_Rect usable{0, 0, 768, 1024};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int unit = static_cast<int>(std::min(usable.w / 3, usable.h / 4) * kShareOfScreen);
+    return {unit * 3, unit * 4};
+}
+
+}  // namespace
+
+GlWindow::VideoSystem::VideoSystem(Mode mode) {
+    if (mode == Mode::OffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Without this list SDL falls back to drivers that show nothing.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
+}
+
+GlWindow::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlWindow::GlWindow(Mode mode) : m_mode(mode), m_video(mode) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+    const glm::ivec2 size = mode == Mode::OnScreen ? openingSize() : glm::ivec2(1);
+    m_window.reset(SDL_CreateWindow("Lumo Life", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!m_window) fail("cannot open an OpenGL ES 3 window");
+    m_context.reset(SDL_GL_CreateContext(handle()));
+    if (!m_context) fail("cannot start OpenGL ES 3");
+
+    m_colorProgram = linkProgram(kColorShader);
+    m_maskProgram = linkProgram(kMaskShader);
+    bindVertexBuffer();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Pixels white(glm::ivec2(1));
+    std::ranges::fill(white.rgba, 255);
+    m_white = createTexture(white);
+}
+
+void GlWindow::makeCurrent() {
+    SDL_GL_MakeCurrent(handle(), m_context.get());
+}
+
+Gpu::Texture GlWindow::createTexture(const Pixels& pixels) {
+    makeCurrent();
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return texture;
+}
+
+void GlWindow::destroyTexture(Texture texture) {
+    m_retired.push_back(texture);
+}
+
+void GlWindow::resizeOffScreenTarget() {
+    if (!m_colorBuffer) {
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(1, &m_colorBuffer);
+        glGenRenderbuffers(1, &m_stencilBuffer);
+    }
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, m_frameSize.x, m_frameSize.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(m_colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(m_stencilBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+void GlWindow::apply(const State& state) {
+    const bool raises = state.stencil == Stencil::Raise;
+    const bool shapesMask = raises || state.stencil == Stencil::Lower;
+    glUseProgram(shapesMask ? m_maskProgram : m_colorProgram);
+    glColorMask(!shapesMask, !shapesMask, !shapesMask, !shapesMask);
+    glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture : m_white);
+    enable(GL_BLEND, state.blend);
+    glScissor(state.scissor.x, state.scissor.y, state.scissor.z - state.scissor.x, state.scissor.w - state.scissor.y);
+    enable(GL_STENCIL_TEST, state.stencil != Stencil::Off);
+    glStencilFunc(GL_EQUAL, state.level, 0xff);
+    const GLenum change = raises ? GL_INCR : GL_DECR;
+    glStencilOp(GL_KEEP, GL_KEEP, shapesMask ? change : GL_KEEP);
+}
+
+void GlWindow::drawFrame(glm::ivec2 size, Color background, std::span<const Vertex> vertices,
+                         std::span<const Batch> batches) {
+    makeCurrent();
+    const bool resized = size != m_frameSize;
+    m_frameSize = size;
+    if (resized && m_mode == Mode::OffScreen) resizeOffScreenTarget();
+
+    const bool masked =
+        std::ranges::any_of(batches, [](const Batch& batch) { return batch.state.stencil != Stencil::Off; });
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | (masked ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
+    glEnable(GL_SCISSOR_TEST);
+
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    int first = 0;
+    for (const Batch& batch : batches) {
+        apply(batch.state);
+        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
+        first += batch.vertexCount;
+    }
+    glDeleteTextures(static_cast<GLsizei>(m_retired.size()), m_retired.data());
+    m_retired.clear();
+}
+
+Pixels GlWindow::readFrame() {
+    makeCurrent();
+    Pixels frame(m_frameSize);
+    const auto [width, height] = std::pair(m_frameSize.x, m_frameSize.y);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(frame.at(0, y), frame.at(0, y + 1), frame.at(0, height - 1 - y));
+    return frame;
+}
+
+}  // namespace lumo

@@ -1,0 +1,97 @@
+#include "engine/platform/Pixels.h"
+
+#include <SDL_image.h>
+#include <webp/decode.h>
+
+#include <cstring>
+
+#include "engine/platform/Surface.h"
+
+namespace lumo {
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+constexpr int kMaxUntrustedSide = 8192;
+constexpr int kMaxUntrustedPixels = 16 << 20;
+
+int bigEndian16(Bytes bytes, std::size_t at) {
+    return bytes[at] << 8 | bytes[at + 1];
+}
+
+glm::ivec2 pngSize(Bytes bytes) {
+    constexpr std::size_t kWidthAt = 16, kHeightAt = 20;
+    if (bytes.size() < kHeightAt + 4 || std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", kWidthAt) != 0)
+        return {};
+    if (bigEndian16(bytes, kWidthAt) != 0 || bigEndian16(bytes, kHeightAt) != 0) return {};
+    return {bigEndian16(bytes, kWidthAt + 2), bigEndian16(bytes, kHeightAt + 2)};
+}
+
+glm::ivec2 jpegSize(Bytes bytes) {
+    constexpr int kStart = 0xffd8, kBaselineFrame = 0xffc0, kProgressiveFrame = 0xffc2;
+    if (bytes.size() < 2 || bigEndian16(bytes, 0) != kStart) return {};
+    for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == 0xff; at += 2 + bigEndian16(bytes, at + 2)) {
+        const int marker = bigEndian16(bytes, at);
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+            return {bigEndian16(bytes, at + 7), bigEndian16(bytes, at + 5)};
+        }
+    }
+    return {};
+}
+
+bool reasonable(glm::ivec2 size) {
+    return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= kMaxUntrustedSide &&
+           size.x * size.y <= kMaxUntrustedPixels;
+}
+
+Pixels premultiplied(const SDL_Surface& rgba) {
+    Pixels pixels({rgba.w, rgba.h});
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(rgba.pixels) + y * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x, from += 4) {
+            std::uint8_t* to = pixels.at(x, y);
+            for (int channel = 0; channel < 3; ++channel) to[channel] = from[channel] * from[3] / 255;
+            to[3] = from[3];
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+glm::ivec2 webpSize(Bytes webp) {
+    glm::ivec2 size{};
+    return WebPGetInfo(webp.data(), webp.size(), &size.x, &size.y) ? size : glm::ivec2{};
+}
+
+Pixels decodeWebp(Bytes webp, glm::ivec2 size) {
+    Pixels pixels(size);
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) return {};
+    config.options.use_scaling = size != webpSize(webp);
+    config.options.scaled_width = size.x;
+    config.options.scaled_height = size.y;
+    config.output.colorspace = MODE_rgbA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {pixels.rgba.data(), size.x * 4, pixels.rgba.size()};
+    if (WebPDecode(webp.data(), webp.size(), &config) != VP8_STATUS_OK) return {};
+    return pixels;
+}
+
+// The size is read from the header first, as a few bytes can claim gigabytes.
+Pixels decodeUntrusted(Bytes bytes) {
+    if (const glm::ivec2 size = webpSize(bytes); reasonable(size)) return decodeWebp(bytes, size);
+    if (!reasonable(pngSize(bytes)) && !reasonable(jpegSize(bytes))) return {};
+    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    return rgba ? premultiplied(*rgba) : Pixels();
+}
+
+bool writePng(const Pixels& pixels, const std::filesystem::path& file) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()),
+                                                             pixels.size.x, pixels.size.y, 32, pixels.size.x * 4,
+                                                             SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+}  // namespace lumo

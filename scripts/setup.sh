@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what is missing to build, bake and test on Debian 12.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+    # Building
+    g++ cmake ninja-build ccache mold pkg-config clang-format
+    # The app
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev
+    libwebp-dev libopusfile-dev libcurl4-openssl-dev ca-certificates nlohmann-json3-dev liblitehtml-dev zlib1g-dev
+    # The bake
+    librsvg2-dev libxml2-dev libyaml-cpp-dev fonts-lxgw-wenkai espeak-ng abcmidi fluidsynth fluidr3mono-gm-soundfont
+    sox opus-tools
+    # The tests
+    libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev xvfb xauth xdotool
+)
+# Node.js from elsewhere brings its own npm, which Debian's would conflict with.
+command -v npm >/dev/null || packages+=(npm)
+
+missing=()
+for package in "${packages[@]}"; do
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+done
+if ((${#missing[@]})); then
+    echo "Installing with apt: ${missing[*]}"
+    as_root=(env DEBIAN_FRONTEND=noninteractive)
+    ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [[ ! node_modules/.package-lock.json -nt package-lock.json ]]; then
+    echo "Installing with npm: the props in @iconify-json/noto"
+    npm ci --ignore-scripts --no-audit --no-fund
+fi

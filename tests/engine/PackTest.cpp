@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/pack/Pack.h"
@@ -26,6 +27,25 @@ TEST(Pack, ReadsBackWhatWasWrittenAndStoresEqualBlobsOnce) {
     EXPECT_EQ(pack.keys(AssetKind::Sound), (std::vector<std::string>{"音效 A", "音效 a"}));
     EXPECT_FALSE(pack.has(AssetKind::Picture, "音效 a"));
     EXPECT_LT(std::filesystem::file_size(dir / "a.pack"), 2 * blob.size());
+}
+
+TEST(Pack, AnyDamageIsOneClearError) {
+    const TempDir dir;
+    PackWriter writer;
+    writer.add(AssetKind::File, "key", {{"a", 1}}, std::vector<std::uint8_t>(20, 7));
+    writer.write(dir / "good.pack");
+    Storage storage(dir.path());
+    const std::string good = *storage.read("good.pack");
+
+    EXPECT_THROW(Pack(dir / "missing.pack"), PackError);
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        std::string flipped = good;
+        flipped[at] ^= 1;
+        for (const std::string& damaged : {flipped, good.substr(0, at)}) {
+            std::ofstream(dir / "bad.pack") << damaged;
+            EXPECT_THROW(Pack(dir / "bad.pack"), PackError) << "byte " << at;
+        }
+    }
 }
 
 }  // namespace

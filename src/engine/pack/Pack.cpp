@@ -19,7 +19,8 @@ constexpr std::array<char, 8> kMagic{'L', 'U', 'M', 'O', 'P', 'K', '0', '1'};
 struct Header {
     std::array<char, 8> magic;
     std::uint32_t entryCount;
-    std::uint32_t bodyChecksum;
+    /// Of the body, started from the entry count so as to cover that too.
+    std::uint32_t checksum;
 };
 
 struct Slice {
@@ -36,16 +37,15 @@ std::string_view asText(Bytes bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-std::uint32_t checksum(std::string_view text, std::uint32_t start = 0) {
+std::uint32_t checksum(std::string_view text, std::uint32_t start) {
     return crc32_z(start, reinterpret_cast<const Bytef*>(text.data()), text.size());
 }
 
 /// Reads the file rather than its mapping, so that checking leaves none of it resident.
-std::uint32_t checksumOfBody(const std::filesystem::path& file) {
+std::uint32_t checksumOfBody(const std::filesystem::path& file, std::uint32_t sum) {
     std::ifstream in(file, std::ios::binary);
     in.seekg(sizeof(Header));
     std::string buffer(1 << 16, '\0');
-    std::uint32_t sum = 0;
     while (in.read(buffer.data(), std::ssize(buffer)).gcount() > 0) {
         sum = checksum({buffer.data(), static_cast<std::size_t>(in.gcount())}, sum);
     }
@@ -67,7 +67,7 @@ Pack::Pack(const std::filesystem::path& file) {
     Header header;
     std::memcpy(&header, address, sizeof header);
     const Bytes body = Bytes(static_cast<const std::uint8_t*>(address), size).subspan(sizeof header);
-    if (header.magic != kMagic || header.bodyChecksum != checksumOfBody(file)) throw damaged;
+    if (header.magic != kMagic || header.checksum != checksumOfBody(file, header.entryCount)) throw damaged;
     if (header.entryCount > body.size() / sizeof(Record)) throw damaged;
 
     const auto bytesOf = [&](Slice slice) {
@@ -141,7 +141,8 @@ void PackWriter::write(const std::filesystem::path& file) const {
         std::memcpy(&body[index++ * sizeof record], &record, sizeof record);
     }
 
-    const Header header{kMagic, static_cast<std::uint32_t>(m_entries.size()), checksum(body)};
+    const auto count = static_cast<std::uint32_t>(m_entries.size());
+    const Header header{kMagic, count, checksum(body, count)};
     const std::filesystem::path temporary = file.string() + ".tmp";
     std::ofstream out(temporary, std::ios::binary);
     out.write(reinterpret_cast<const char*>(&header), sizeof header);

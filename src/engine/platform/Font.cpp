@@ -14,14 +14,6 @@ namespace {
 
 constexpr float kMeasuringSize = 512;
 
-void blend(std::uint8_t* pixel, const Color& color, float coverage) {
-    const float alpha = color.a * coverage;
-    const glm::vec4 source = glm::vec4(glm::vec3(color), 1) * alpha * 255.f;
-    for (int channel = 0; channel < 4; ++channel) {
-        pixel[channel] = static_cast<std::uint8_t>(source[channel] + pixel[channel] * (1 - alpha) + 0.5f);
-    }
-}
-
 }  // namespace
 
 struct Font::Face {
@@ -80,8 +72,8 @@ void Font::paint(Pixels& target, char32_t character, int pixelSize, glm::ivec2 p
     for (int y = std::max(0, -origin.y); y < std::min(glyph->h, target.size.y - origin.y); ++y) {
         const auto* row = static_cast<const std::uint32_t*>(glyph->pixels) + y * glyph->pitch / 4;
         for (int x = std::max(0, -origin.x); x < std::min(glyph->w, target.size.x - origin.x); ++x) {
-            if (const std::uint32_t alpha = row[x] >> 24)
-                blend(target.at(origin.x + x, origin.y + y), color, alpha / 255.f);
+            const float coverage = (row[x] >> 24) / 255.f;
+            if (coverage > 0) target.blend(origin.x + x, origin.y + y, {Vec3(color), color.a * coverage});
         }
     }
 }

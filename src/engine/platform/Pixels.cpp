@@ -59,6 +59,14 @@ Pixels premultiplied(const SDL_Surface& rgba) {
 
 }  // namespace
 
+void Pixels::blend(int x, int y, const Color& color) {
+    const Vec4 source = Vec4(Vec3(color), 1) * color.a * 255.f;
+    std::uint8_t* pixel = at(x, y);
+    for (int channel = 0; channel < 4; ++channel) {
+        pixel[channel] = static_cast<std::uint8_t>(source[channel] + pixel[channel] * (1 - color.a) + 0.5f);
+    }
+}
+
 glm::ivec2 webpSize(Bytes webp) {
     glm::ivec2 size{};
     return WebPGetInfo(webp.data(), webp.size(), &size.x, &size.y) ? size : glm::ivec2{};

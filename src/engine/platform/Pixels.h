@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Math.h"
+
 namespace lumo {
 
 /// An image in memory: premultiplied RGBA, top row first.
@@ -18,6 +20,8 @@ struct Pixels {
     bool empty() const { return rgba.empty(); }
     std::uint8_t* at(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * size.x + x) * 4]; }
     const std::uint8_t* at(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * size.x + x) * 4]; }
+    /// Paints a colour over one pixel.
+    void blend(int x, int y, const Color& color);
     bool operator==(const Pixels&) const = default;
 
     glm::ivec2 size{0, 0};

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/Services.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "support/TempDir.h"
+
+namespace lumo {
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1}, kClear{0, 0, 0, 0};
+
+/// Draws on a screen of 100 x 100 pixels, counted from the bottom left.
+class RendererTest : public testing::Test {
+protected:
+    static Vec4 corner(float x, float y, float w = 1) { return Vec4(x / 50 - 1, y / 50 - 1, 0, 1) * w; }
+
+    static Quad box(Vec2 min, Vec2 max, Color color = kWhite, int mask = -1) {
+        return {.corners = {corner(min.x, min.y), corner(max.x, min.y), corner(max.x, max.y), corner(min.x, max.y)},
+                .color = color,
+                .mask = mask};
+    }
+
+    /// Top left, top right, bottom left, bottom right.
+    static Pixels quarters(const std::array<Color, 4>& colors) {
+        Pixels pixels({64, 64});
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) pixels.blend(x, y, colors[y / 32 * 2 + x / 32]);
+        }
+        return pixels;
+    }
+
+    void expectDrawn(const DrawList& list, const std::vector<std::pair<glm::ivec2, Color>>& expected) {
+        services.renderer.draw(list);
+        const Pixels frame = services.renderer.readPixels();
+        for (const auto& [at, color] : expected) {
+            for (int channel = 0; channel < 4; ++channel) {
+                EXPECT_NEAR(frame.at(at.x, 99 - at.y)[channel], color[channel] * 255, 2)
+                    << "at " << at.x << ", " << at.y;
+            }
+        }
+    }
+
+    TempDir dir;
+    Pack pack{programDirectory() / "test.pack"};
+    HeadlessPlatform platform{{.dataDirectory = dir.path(), .size = {100, 100}}};
+    Services services{platform, pack};
+};
+
+TEST_F(RendererTest, DrawsPicturesUprightTintedAndBlended) {
+    const PictureRef picture = services.pictures.fromPixels(quarters({kRed, kGreen, kWhite, kClear}));
+    Quad shown = box({0, 0}, {100, 100}, {1, 1, 0, 0.5f});
+    shown.picture = picture.get();
+    expectDrawn({.quads = {box({0, 0}, {100, 100}, kGreen), box({0, 0}, {100, 100}, kBlue), shown}},
+                {{{25, 75}, {0.5f, 0, 0.5f, 1}}, {{25, 25}, {0.5f, 0.5f, 0.5f, 1}}, {{75, 25}, kBlue}});
+    EXPECT_EQ(picture->alphaAt({0.75f, 0.75f}), 1);
+    EXPECT_EQ(picture->alphaAt({0.75f, 0.25f}), 0);
+}
+
+TEST_F(RendererTest, NestedMasksIntersectAndLeaveNoTraceForTheNext) {
+    const PictureRef holed = services.pictures.fromPixels(quarters({kWhite, kClear, kWhite, kWhite}));
+    const Quad diamond{.corners = {corner(50, 0), corner(100, 50), corner(50, 100), corner(0, 50)}};
+    Quad sprite = box({0, 0}, {100, 100}, kWhite, 0);
+    sprite.picture = holed.get();
+    const DrawList list{.quads = {box({0, 0}, {100, 100}, kRed, 2), box({55, 55}, {100, 100}, kGreen, 0),
+                                  box({0, 0}, {10, 10}, kBlue), box({0, 90}, {100, 100}, kBlue, 3)},
+                        .masks = {diamond, sprite, box({0, 30}, {100, 100}, kWhite, 1), box({0, 0}, {20, 100})}};
+    expectDrawn(list, {{{40, 60}, kRed},
+                       {{60, 40}, kRed},
+                       {{52, 70}, kBlack},
+                       {{50, 20}, kBlack},
+                       {{10, 80}, kBlack},
+                       {{65, 65}, kGreen},
+                       {{90, 85}, kBlack},
+                       {{5, 5}, kBlue},
+                       {{10, 95}, kBlue},
+                       {{30, 95}, kBlack}});
+}
+
+TEST_F(RendererTest, TheFarHalfOfATurningPictureIsNarrower) {
+    const PictureRef picture = services.pictures.fromPixels(quarters({kRed, kGreen, kRed, kGreen}));
+    const Quad paper{.corners = {corner(0, 0), corner(100, 35, 3), corner(100, 65, 3), corner(0, 100)},
+                     .picture = picture.get()};
+    expectDrawn({.quads = {paper}}, {{{70, 45}, kRed}, {{70, 55}, kRed}, {{80, 50}, kGreen}, {{90, 90}, kBlack}});
+}
+
+TEST_F(RendererTest, DecodesADownloadUnlessItIsDamagedOrHuge) {
+    ASSERT_TRUE(writePng(quarters({kRed, kRed, kRed, kClear}), dir / "small.png"));
+    ASSERT_TRUE(writePng(Pixels({9000, 1}), dir / "wide.png"));
+    const std::string png = *platform.storage().read("small.png");
+    const PictureRef picture = services.pictures.fromEncoded(png);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->rect().size(), Vec2(64, 64));
+    EXPECT_EQ(picture->alphaAt({0.9f, 0.1f}), 0);
+    for (const std::string& bad :
+         {png.substr(0, 60), *platform.storage().read("wide.png"), std::string("<svg/>"), std::string()}) {
+        EXPECT_FALSE(services.pictures.fromEncoded(bad));
+    }
+}
+
+TEST_F(RendererTest, TextWrapsWithoutStrandingPunctuation) {
+    const auto sizeOf = [&](const char* text) { return services.pictures.text({text, 100, 450})->rect().size(); };
+    const float line = sizeOf("鱼").y;
+    EXPECT_EQ(sizeOf("鱼儿会游泳"), Vec2(400, 2 * line));
+    EXPECT_EQ(sizeOf("鱼儿游泳。"), Vec2(300, 2 * line));
+    EXPECT_EQ(sizeOf("鱼\n\n儿"), Vec2(100, 3 * line));
+    EXPECT_EQ(sizeOf("fish swimming").x, sizeOf("swimming").x);
+}
+
+}  // namespace
+}  // namespace lumo

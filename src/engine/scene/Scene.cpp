@@ -1,0 +1,71 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+
+namespace lumo {
+
+Scene& Scene::get() { return Engine::get().state<Scene>(); }
+
+Object& Scene::newObject(Object* parent) {
+    auto* object = new Object;  // The tree owns it until `Object::destroy` buries it.
+    object->m_parent = parent;
+    object->siblings().push_back(object);
+    return *object;
+}
+
+void Scene::bury(std::unique_ptr<Tracked> dead) {
+    dead->expire();
+    m_buried.push_back(std::move(dead));
+}
+
+void Scene::startComponents() {
+    while (!m_starting.empty()) {
+        for (const Ref<Component>& component : std::exchange(m_starting, {})) {
+            if (!component || !component->m_running || component->m_started) continue;
+            component->m_started = true;
+            m_updating.push_back(component);
+            m_animating.push_back(component);
+            guarded([&] { component->onStart(); });
+        }
+    }
+}
+
+void Scene::updateComponents() {
+    std::erase_if(m_updating, [](const Ref<Component>& component) { return !component || !component->m_updates; });
+    for (const Ref<Component>& entry : m_updating) {
+        Component* component = entry.get();
+        if (component && component->m_running) guarded([&] { component->onUpdate(); });
+    }
+}
+
+void Scene::animateComponents() {
+    std::erase_if(m_animating, [](const Ref<Component>& component) { return !component || !component->m_animates; });
+    for (const Ref<Component>& entry : m_animating) {
+        Component* component = entry.get();
+        if (component && component->m_running) guarded([&] { component->onAnimate(); });
+    }
+}
+
+void Scene::endFrame() {
+    if (m_wanted >= 0) {
+        m_index = std::exchange(m_wanted, -1);
+        destroyRoots(false);
+        guarded([this] { m_builders.at(m_index)(); });
+    }
+    freeBuried();
+}
+
+void Scene::destroyRoots(bool evenKeptOnes) {
+    for (const ObjectRef& root : std::vector<ObjectRef>(m_roots.begin(), m_roots.end())) {
+        if (root && (evenKeptOnes || !root->m_persistent)) root->destroy();
+    }
+}
+
+void Scene::freeBuried() {
+    // A destructor may bury more.
+    while (!m_buried.empty()) std::exchange(m_buried, {}).clear();
+}
+
+}  // namespace lumo

@@ -58,6 +58,7 @@ protected:
 
 private:
     friend class Object;
+    friend class TreeBuilder;
     friend class Scene;
 
     // Most components have no work per frame; these defaults take them off the scene's lists.

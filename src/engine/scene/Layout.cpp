@@ -1,0 +1,164 @@
+#include "engine/scene/Layout.h"
+
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/draw/Graphics.h"
+#include "engine/pack/Pack.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
+
+namespace lumo {
+namespace {
+
+using nlohmann::json;
+
+Vec4 numbersOf(const json& list, Vec4 numbers = {0, 0, 0, 1}) {
+    for (int i = 0; i < std::min(4, static_cast<int>(list.size())); ++i) numbers[i] = list[i];
+    return numbers;
+}
+
+Vec4 numbersAt(const json& node, const char* name, Vec4 fallback) {
+    const auto found = node.find(name);
+    return found == node.end() ? fallback : numbersOf(*found);
+}
+
+Fields fieldsOf(Component& component) {
+    Fields fields;
+    component.fields(fields);
+    return fields;
+}
+
+}  // namespace
+
+/// Makes a tree in three passes (objects, then fields, then waking), so that a field may name any object of it.
+class TreeBuilder {
+public:
+    std::vector<ObjectRef> build(const json& nodes, ObjectRef parent) {
+        std::vector<std::pair<Component*, const json*>> unset;
+        for (const json& node : nodes) {
+            const ObjectRef above = m_objects.empty() ? parent : m_objects.at(node.at("parent"));
+            Object& object = Scene::get().newObject(above.get());
+            m_objects.emplace_back(&object);
+            place(object, node);
+            if (!node.contains("components")) continue;
+            for (const json& entry : node["components"]) {
+                Component* component = attach(object, entry.at("type"));
+                if (component && entry.contains("fields")) unset.emplace_back(component, &entry["fields"]);
+            }
+        }
+        for (const auto& [component, values] : unset) setFields(*component, *values);
+        m_objects.at(0)->syncActive();
+        return m_objects;
+    }
+
+    ObjectRef copy(const Object& source, ObjectRef parent) {
+        const ObjectRef root = copyTree(source, parent.get());
+        for (const auto& [from, to] : m_copiedComponents) copyFields(*from, *to);
+        root->syncActive();
+        return root;
+    }
+
+private:
+    static void place(Object& object, const json& node) {
+        object.name = node.value("name", "");
+        object.tag = node.value("tag", "");
+        object.localPosition = numbersAt(node, "pos", Vec4(0));
+        object.localScale = numbersAt(node, "scale", Vec4(1));
+        object.rotation = node.value("rot", 0.f);
+        object.yaw = node.value("yaw", 0.f);
+        object.size = numbersAt(node, "size", Vec4(0));
+        object.pivot = numbersAt(node, "pivot", Vec4(0.5f));
+        object.color = numbersAt(node, "color", kWhite);
+        object.m_active = node.value("active", true);
+    }
+
+    static Component* attach(Object& object, const std::string& type) {
+        const Component::Factory factory = ComponentTypes::find(type);
+        if (!factory) Log::error("no component type " + type + " for " + object.path());
+        return factory ? object.attach(factory) : nullptr;
+    }
+
+    void setFields(Component& component, const json& values) const {
+        for (const Fields::Field& field : fieldsOf(component).all) {
+            const auto found = values.find(std::string(field.name));
+            if (found == values.end()) continue;
+            std::vector<FieldValue> items;
+            if (field.list) {
+                for (const json& item : *found) items.push_back(valueOf(field.kind, item));
+            } else {
+                items.push_back(valueOf(field.kind, *found));
+            }
+            field.write(items);
+        }
+    }
+
+    FieldValue valueOf(FieldKind kind, const json& value) const {
+        switch (kind) {
+            case FieldKind::Bool: return value.get<bool>() ? 1.0 : 0.0;
+            case FieldKind::Int:
+            case FieldKind::Float: return value.get<double>();
+            case FieldKind::Vector:
+            case FieldKind::Color: return numbersOf(value);
+            case FieldKind::Object: return value.is_null() ? ObjectRef{} : m_objects.at(value);
+            case FieldKind::Picture: return value.is_null() ? nullptr : loadPicture(value.get<std::string>());
+            default: return value.get<std::string>();
+        }
+    }
+
+    Object* copyTree(const Object& source, Object* parent) {
+        const std::vector<Object*> children = source.m_children;  // The copy may be going into this very list.
+        Object& object = Scene::get().newObject(parent);
+        m_copiedObjects[&source] = &object;
+        object.name = source.name;
+        object.tag = source.tag;
+        object.localPosition = source.localPosition;
+        object.localScale = source.localScale;
+        object.rotation = source.rotation;
+        object.yaw = source.yaw;
+        object.size = source.size;
+        object.pivot = source.pivot;
+        object.color = source.color;
+        object.m_active = source.m_active;
+        for (const auto& component : source.m_components) {
+            Component* copied = object.attach(component->m_factory);
+            copied->m_enabled = component->m_enabled;
+            m_copiedComponents.emplace_back(component.get(), copied);
+        }
+        for (const Object* child : children) {
+            if (!child->sealed) copyTree(*child, &object);
+        }
+        return &object;
+    }
+
+    /// References into the copied tree go to the copy; those that lead out of it stay.
+    void copyFields(Component& from, Component& to) const {
+        const Fields source = fieldsOf(from);
+        const Fields target = fieldsOf(to);
+        for (size_t i = 0; i < source.all.size(); ++i) {
+            std::vector<FieldValue> values = source.all[i].read();
+            for (FieldValue& value : values) {
+                const ObjectRef* object = std::get_if<ObjectRef>(&value);
+                if (object && m_copiedObjects.contains(object->get())) value = m_copiedObjects.at(object->get());
+            }
+            target.all[i].write(values);
+        }
+    }
+
+    std::vector<ObjectRef> m_objects;
+    std::unordered_map<const Object*, ObjectRef> m_copiedObjects;
+    std::vector<std::pair<Component*, Component*>> m_copiedComponents;
+};
+
+std::vector<ObjectRef> Layout::build(const json& nodes, ObjectRef parent) { return TreeBuilder().build(nodes, parent); }
+
+ObjectRef Layout::instantiate(std::string_view key, ObjectRef parent) {
+    const json layout = Engine::get().pack().meta(AssetKind::Layout, key);
+    return layout.is_null() ? ObjectRef{} : build(layout.at("nodes"), parent).front();
+}
+
+ObjectRef Object::clone(ObjectRef parent) const { return TreeBuilder().copy(*this, parent); }
+
+}  // namespace lumo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/scene/Object.h"
+
+namespace lumo {
+
+namespace Layout {
+/// A new tree from the layout of that key, as the last child of `parent` or as a root; null if there is no such layout.
+/// Components wake when the whole tree stands and all fields are set.
+ObjectRef instantiate(std::string_view key, ObjectRef parent = {});
+
+/// The same from baked nodes; returns the objects in their order.
+std::vector<ObjectRef> build(const nlohmann::json& nodes, ObjectRef parent);
+}  // namespace Layout
+
+}  // namespace lumo

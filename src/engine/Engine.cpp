@@ -1,23 +1,13 @@
 #include "engine/Engine.h"
 
 #include "engine/Services.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/Skeleton.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Random.h"
-#include "engine/draw/Graphics.h"
 #include "engine/draw/Painter.h"
-#include "engine/draw/ParticleSystem.h"
 #include "engine/input/Input.h"
-#include "engine/input/PointerHandler.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
 
 namespace lumo {
 namespace {
@@ -32,9 +22,15 @@ FrameClock g_clock;
 
 }  // namespace
 
-double Time::now() { return g_clock.now; }
-float Time::delta() { return g_clock.delta; }
-uint64_t Time::frame() { return g_clock.frame; }
+double Time::now() {
+    return g_clock.now;
+}
+float Time::delta() {
+    return g_clock.delta;
+}
+uint64_t Time::frame() {
+    return g_clock.frame;
+}
 
 Engine::Engine(Platform& platform, const Pack& pack)
     : m_platform(platform), m_pack(pack), m_services(std::make_unique<Services>(platform, pack)) {
@@ -42,7 +38,6 @@ Engine::Engine(Platform& platform, const Pack& pack)
     s_current = this;
     g_clock = {};
     Random::seed(platform.seed());
-    registerEngineComponents();
     state<Scene>();  // First, so that it is the last to go.
 }
 
@@ -79,31 +74,8 @@ void Engine::step(float dt) {
     scene.endFrame();
 }
 
-void Engine::draw() { m_services->renderer.draw(Painter::paintScene()); }
-
-void registerEngineComponents() {
-    registerComponent<Animator>("Animator");
-    registerComponent<Blocker>("Blocker");
-    registerComponent<BoxCollider>("BoxCollider");
-    registerComponent<Button>("Button");
-    registerComponent<Canvas>("Canvas");
-    registerComponent<CircleCollider>("CircleCollider");
-    registerComponent<EventSystem>("EventSystem");
-    registerComponent<EventTrigger>("EventTrigger");
-    registerComponent<Image>("Image");
-    registerComponent<InputField>("InputField");
-    registerComponent<OneSided>("OneSided");
-    registerComponent<ParticleSystem>("ParticleSystem");
-    registerComponent<RectMask>("RectMask");
-    registerComponent<ScrollRect>("ScrollRect");
-    registerComponent<Skeleton>("Skeleton");
-    registerComponent<Slider>("Slider");
-    registerComponent<SortingGroup>("SortingGroup");
-    registerComponent<SpriteMask>("SpriteMask");
-    registerComponent<Text>("Text");
-    registerComponent<Toggle>("Toggle");
-    registerComponent<ToggleGroup>("ToggleGroup");
-    registerComponent<Wipe>("Wipe");
+void Engine::draw() {
+    m_services->renderer.draw(Painter::paintScene());
 }
 
 }  // namespace lumo

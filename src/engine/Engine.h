@@ -63,7 +63,4 @@ float delta();
 uint64_t frame();
 }  // namespace Time
 
-/// Makes the engine's own components known to layouts.
-void registerEngineComponents();
-
 }  // namespace lumo

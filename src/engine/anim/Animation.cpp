@@ -44,7 +44,8 @@ std::vector<Animation::Transition> readTransitions(const json& list) {
     std::vector<Animation::Transition> transitions;
     for (const json& baked : list) {
         transitions.push_back({baked.at("to"), baked.value("done", false), baked.value("layer", 0), {}});
-        for (const json& test : listAt(baked, "if")) transitions.back().conditions.push_back({test[0], test[1], test[2]});
+        for (const json& test : listAt(baked, "if"))
+            transitions.back().conditions.push_back({test[0], test[1], test[2]});
     }
     return transitions;
 }
@@ -115,7 +116,9 @@ void Animation::Track::apply(float time, Pose& pose) const {
 
 Animation::Animation(const json& baked) {
     for (const json& channel : listAt(baked, "channels")) {
-        channels.push_back({channel[0], named<Property>(channel[1], {"x", "y", "rot", "sx", "sy", "alpha", "r", "g", "b", "active", "wipeLeft", "wipeBottom", "wipeRight", "wipeTop"})});
+        channels.push_back(
+            {channel[0], named<Property>(channel[1], {"x", "y", "rot", "sx", "sy", "alpha", "r", "g", "b", "active",
+                                                      "wipeLeft", "wipeBottom", "wipeRight", "wipeTop"})});
         rest.push_back(channel[2]);
     }
     for (const json& clip : listAt(baked, "clips")) clips.push_back(readClip(clip));
@@ -137,7 +140,8 @@ void Animation::applyAlways(double time, Pose& pose) const {
 
 void Animation::write(const Pose& pose, const std::vector<ObjectRef>& targets) const {
     for (size_t i = 0; i < channels.size(); ++i) {
-        if (Object* object = targets.at(channels[i].target).get()) writeProperty(*object, channels[i].property, pose[i]);
+        if (Object* object = targets.at(channels[i].target).get())
+            writeProperty(*object, channels[i].property, pose[i]);
     }
 }
 
@@ -149,7 +153,8 @@ void Playhead::start(const Animation::Clip* clip, bool loop, float time) {
     m_time = time;
     m_age = 0;
     m_done = false;
-    m_nextEvent = clip ? std::ranges::lower_bound(clip->events, time, {}, &Animation::Event::time) - clip->events.begin() : 0;
+    m_nextEvent =
+        clip ? std::ranges::lower_bound(clip->events, time, {}, &Animation::Event::time) - clip->events.begin() : 0;
 }
 
 Playhead::Step Playhead::advance(float dt) {

@@ -9,6 +9,9 @@
 #include "engine/scene/Fields.h"
 
 namespace lumo {
+
+LUMO_COMPONENT(Animator);
+
 namespace {
 
 struct Animators {
@@ -16,7 +19,9 @@ struct Animators {
     std::map<std::string, std::weak_ptr<const Animation>> loaded;
 };
 
-Animators& shared() { return Engine::get().state<Animators>(); }
+Animators& shared() {
+    return Engine::get().state<Animators>();
+}
 
 bool compare(float left, const std::string& comparison, float right) {
     if (comparison == "<") return left < right;
@@ -26,7 +31,9 @@ bool compare(float left, const std::string& comparison, float right) {
 
 }  // namespace
 
-void Animator::setSoundPlayer(std::function<void(const std::string&)> player) { shared().soundPlayer = std::move(player); }
+void Animator::setSoundPlayer(std::function<void(const std::string&)> player) {
+    shared().soundPlayer = std::move(player);
+}
 
 void Animator::fields(Fields& field) {
     field("data", m_key, FieldKind::Animator);
@@ -66,7 +73,9 @@ void Animator::setTrigger(std::string_view parameter) {
     m_triggers.emplace(parameter);
 }
 
-void Animator::resetTrigger(std::string_view parameter) { m_triggers.erase(std::string(parameter)); }
+void Animator::resetTrigger(std::string_view parameter) {
+    m_triggers.erase(std::string(parameter));
+}
 
 float Animator::getFloat(std::string_view parameter) {
     ready();

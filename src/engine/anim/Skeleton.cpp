@@ -10,6 +10,8 @@
 
 namespace lumo {
 
+LUMO_COMPONENT(Skeleton);
+
 bool Skeleton::load(const std::string& key) {
     if (m_animation && key == m_key) return true;
 
@@ -52,9 +54,13 @@ std::vector<std::string> Skeleton::clipNames() {
     return names;
 }
 
-bool Skeleton::hasClip(std::string_view name) { return animation() && m_animation->find(name); }
+bool Skeleton::hasClip(std::string_view name) {
+    return animation() && m_animation->find(name);
+}
 
-float Skeleton::duration(std::string_view name) { return hasClip(name) ? m_animation->find(name)->length : 0; }
+float Skeleton::duration(std::string_view name) {
+    return hasClip(name) ? m_animation->find(name)->length : 0;
+}
 
 bool Skeleton::play(std::string_view name, bool loop) {
     if (!hasClip(name)) return false;
@@ -79,7 +85,9 @@ void Skeleton::fields(Fields& field) {
     field("skin", m_skin);
 }
 
-void Skeleton::onAwake() { animation(); }
+void Skeleton::onAwake() {
+    animation();
+}
 
 void Skeleton::onAnimate() {
     const float dt = Time::delta() * timeScale;

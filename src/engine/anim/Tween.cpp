@@ -37,8 +37,12 @@ float eased(Ease ease, float t) {
     return t;
 }
 
-Vec4 wide(float value) { return {value, 0, 0, 0}; }
-Vec4 wide(Vec2 value) { return {value, 0, 0}; }
+Vec4 wide(float value) {
+    return {value, 0, 0, 0};
+}
+Vec4 wide(Vec2 value) {
+    return {value, 0, 0};
+}
 
 }  // namespace
 
@@ -115,7 +119,9 @@ struct Tweens {
     std::vector<std::unique_ptr<Tween::State>> playing;
 };
 
-auto& playing() { return Engine::get().state<Tweens>().playing; }
+auto& playing() {
+    return Engine::get().state<Tweens>().playing;
+}
 
 }  // namespace
 
@@ -130,55 +136,72 @@ Tween Tween::start(Owner target, float duration, std::function<Vec4()> read, std
 }
 
 Tween Tween::move(ObjectRef o, Vec2 world, float duration) {
-    return start(o, duration, [o] { return wide(o->position()); }, [o](Vec4 v) { o->setPosition(v); }, wide(world));
+    return start(
+        o, duration, [o] { return wide(o->position()); }, [o](Vec4 v) { o->setPosition(v); }, wide(world));
 }
 
 Tween Tween::moveX(ObjectRef o, float worldX, float duration) {
     const auto write = [o](Vec4 v) { o->setPosition({v.x, o->position().y}); };
-    return start(o, duration, [o] { return wide(o->position()); }, write, wide(worldX));
+    return start(
+        o, duration, [o] { return wide(o->position()); }, write, wide(worldX));
 }
 
 Tween Tween::moveLocal(ObjectRef o, Vec2 pixels, float duration) {
-    return start(o, duration, [o] { return wide(o->localPosition); }, [o](Vec4 v) { o->localPosition = v; }, wide(pixels));
+    return start(
+        o, duration, [o] { return wide(o->localPosition); }, [o](Vec4 v) { o->localPosition = v; }, wide(pixels));
 }
 
 Tween Tween::moveLocalX(ObjectRef o, float pixels, float duration) {
-    return start(o, duration, [o] { return wide(o->localPosition.x); }, [o](Vec4 v) { o->localPosition.x = v.x; }, wide(pixels));
+    return start(
+        o, duration, [o] { return wide(o->localPosition.x); }, [o](Vec4 v) { o->localPosition.x = v.x; }, wide(pixels));
 }
 
 Tween Tween::moveLocalY(ObjectRef o, float pixels, float duration) {
-    return start(o, duration, [o] { return wide(o->localPosition.y); }, [o](Vec4 v) { o->localPosition.y = v.x; }, wide(pixels));
+    return start(
+        o, duration, [o] { return wide(o->localPosition.y); }, [o](Vec4 v) { o->localPosition.y = v.x; }, wide(pixels));
 }
 
 Tween Tween::scale(ObjectRef o, Vec2 scale, float duration) {
-    return start(o, duration, [o] { return wide(o->localScale); }, [o](Vec4 v) { o->localScale = v; }, wide(scale));
+    return start(
+        o, duration, [o] { return wide(o->localScale); }, [o](Vec4 v) { o->localScale = v; }, wide(scale));
 }
 
-Tween Tween::scale(ObjectRef o, float uniform, float duration) { return scale(o, {uniform, uniform}, duration); }
+Tween Tween::scale(ObjectRef o, float uniform, float duration) {
+    return scale(o, {uniform, uniform}, duration);
+}
 
 Tween Tween::rotate(ObjectRef o, float degrees, float duration) {
-    return start(o, duration, [o] { return wide(o->rotation); }, [o](Vec4 v) { o->rotation = v.x; }, wide(degrees));
+    return start(
+        o, duration, [o] { return wide(o->rotation); }, [o](Vec4 v) { o->rotation = v.x; }, wide(degrees));
 }
 
 Tween Tween::yaw(ObjectRef o, float degrees, float duration) {
-    return start(o, duration, [o] { return wide(o->yaw); }, [o](Vec4 v) { o->yaw = v.x; }, wide(degrees));
+    return start(
+        o, duration, [o] { return wide(o->yaw); }, [o](Vec4 v) { o->yaw = v.x; }, wide(degrees));
 }
 
 Tween Tween::fade(ObjectRef o, float alpha, float duration) {
-    return start(o, duration, [o] { return wide(o->color.a); }, [o](Vec4 v) { o->color.a = v.x; }, wide(alpha));
+    return start(
+        o, duration, [o] { return wide(o->color.a); }, [o](Vec4 v) { o->color.a = v.x; }, wide(alpha));
 }
 
 Tween Tween::tint(ObjectRef o, Color color, float duration) {
-    return start(o, duration, [o] { return o->color; }, [o](Vec4 v) { o->color = v; }, color);
+    return start(
+        o, duration, [o] { return o->color; }, [o](Vec4 v) { o->color = v; }, color);
 }
 
 Tween Tween::value(Owner target, float from, float to, float duration, std::function<void(float)> set) {
-    return start(target, duration, [from] { return wide(from); }, [set = std::move(set)](Vec4 v) { set(v.x); }, wide(to));
+    return start(
+        target, duration, [from] { return wide(from); }, [set = std::move(set)](Vec4 v) { set(v.x); }, wide(to));
 }
 
-Tween Tween::wait(Owner target, float duration) { return start(target, duration, {}, {}, {}); }
+Tween Tween::wait(Owner target, float duration) {
+    return start(target, duration, {}, {}, {});
+}
 
-Tween Tween::sequence(Owner target) { return wait(target, 0); }
+Tween Tween::sequence(Owner target) {
+    return wait(target, 0);
+}
 
 void Tween::killAll(Owner target) {
     for (const auto& tween : playing()) {
@@ -196,12 +219,15 @@ void Tween::update() {
     auto& tweens = playing();
     for (size_t i = 0; i < tweens.size(); ++i) {
         State* tween = tweens[i].get();
-        if (tween && tween->startFrame < Time::frame()) guarded([tween] { tween->seek(Time::now() - tween->startTime); });
+        if (tween && tween->startFrame < Time::frame())
+            guarded([tween] { tween->seek(Time::now() - tween->startTime); });
     }
     std::erase_if(tweens, [](const auto& tween) { return !tween || tween->done || !tween->alive() || !tween->target; });
 }
 
-Tween::State* Tween::state() const { return static_cast<State*>(m_state.get()); }
+Tween::State* Tween::state() const {
+    return static_cast<State*>(m_state.get());
+}
 
 Tween Tween::ease(Ease ease) const {
     if (State* s = state()) s->ease = ease;
@@ -250,15 +276,21 @@ Tween Tween::append(Tween step) const {
     return join(step);
 }
 
-Tween Tween::join(Tween step) const { return state() ? insert(static_cast<float>(state()->lastStepStart), step) : *this; }
+Tween Tween::join(Tween step) const {
+    return state() ? insert(static_cast<float>(state()->lastStepStart), step) : *this;
+}
 
-Tween Tween::appendInterval(float duration) const { return state() ? append(wait(state()->target, duration)) : *this; }
+Tween Tween::appendInterval(float duration) const {
+    return state() ? append(wait(state()->target, duration)) : *this;
+}
 
 Tween Tween::appendCallback(Owner owner, Action action) const {
     return append(wait(owner, 0).onComplete(owner, std::move(action)));
 }
 
-bool Tween::active() const { return state() && !state()->done && state()->target; }
+bool Tween::active() const {
+    return state() && !state()->done && state()->target;
+}
 
 void Tween::kill() const {
     if (State* s = state()) s->expire();

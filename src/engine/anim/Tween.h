@@ -5,7 +5,21 @@
 
 namespace lumo {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InQuart, OutQuint, InSine, OutSine, InOutSine, OutExpo, OutBack };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InQuart,
+    OutQuint,
+    InSine,
+    OutSine,
+    InOutSine,
+    OutExpo,
+    OutBack
+};
 
 enum class LoopType { Restart, Yoyo };
 
@@ -64,7 +78,8 @@ public:
 
 private:
     explicit Tween(Ref<Tracked> state) : m_state(state) {}
-    static Tween start(Owner target, float duration, std::function<Vec4()> read, std::function<void(Vec4)> write, Vec4 to);
+    static Tween start(Owner target, float duration, std::function<Vec4()> read, std::function<void(Vec4)> write,
+                       Vec4 to);
     State* state() const;
 
     Ref<Tracked> m_state;

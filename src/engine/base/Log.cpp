@@ -17,9 +17,17 @@ void write(LogLevel level, const char* label, std::string_view line) {
 
 }  // namespace
 
-void info(std::string_view line) { write(LogLevel::Info, "[info]", line); }
-void warning(std::string_view line) { write(LogLevel::Warning, "[warning]", line); }
-void error(std::string_view line) { write(LogLevel::Error, "[error]", line); }
-void setSink(Sink sink) { g_sink = std::move(sink); }
+void info(std::string_view line) {
+    write(LogLevel::Info, "[info]", line);
+}
+void warning(std::string_view line) {
+    write(LogLevel::Warning, "[warning]", line);
+}
+void error(std::string_view line) {
+    write(LogLevel::Error, "[error]", line);
+}
+void setSink(Sink sink) {
+    g_sink = std::move(sink);
+}
 
 }  // namespace lumo::Log

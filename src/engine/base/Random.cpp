@@ -10,7 +10,9 @@ std::mt19937_64 g_generator;
 
 }  // namespace
 
-void seed(uint64_t seed) { g_generator.seed(seed); }
+void seed(uint64_t seed) {
+    g_generator.seed(seed);
+}
 
 int range(int low, int high) {
     if (high <= low) return low;

@@ -37,7 +37,9 @@ Tracked::Tracked() {
     m_generation = t.slots[m_slot].generation;
 }
 
-Tracked::~Tracked() { expire(); }
+Tracked::~Tracked() {
+    expire();
+}
 
 void Tracked::expire() {
     if (!alive()) return;

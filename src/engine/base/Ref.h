@@ -55,8 +55,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : RefBase(target) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : RefBase(other) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : RefBase(other) {}
 
     T* get() const { return static_cast<T*>(target()); }
     T* operator->() const { return &**this; }

@@ -7,9 +7,13 @@
 
 namespace lumo {
 
-Camera& Camera::main() { return Engine::get().state<Camera>(); }
+Camera& Camera::main() {
+    return Engine::get().state<Camera>();
+}
 
-Vec2 Camera::screenSize() { return glm::max(Vec2(Engine::get().platform().display().pixelSize()), 1.f); }
+Vec2 Camera::screenSize() {
+    return glm::max(Vec2(Engine::get().platform().display().pixelSize()), 1.f);
+}
 
 Vec2 Camera::halfView() const {
     const float height = orthographic ? orthographicSize : kDistance * std::tan(glm::radians(fieldOfView / 2));
@@ -17,9 +21,13 @@ Vec2 Camera::halfView() const {
     return {height * screen.x / screen.y, height};
 }
 
-Vec2 Camera::screenToWorld(Vec2 screen) const { return (screen / screenSize() * 2.f - 1.f) * halfView(); }
+Vec2 Camera::screenToWorld(Vec2 screen) const {
+    return (screen / screenSize() * 2.f - 1.f) * halfView();
+}
 
-Vec2 Camera::worldToScreen(Vec2 world) const { return (world / halfView() + 1.f) / 2.f * screenSize(); }
+Vec2 Camera::worldToScreen(Vec2 world) const {
+    return (world / halfView() + 1.f) / 2.f * screenSize();
+}
 
 glm::mat4 Camera::worldToClip() const {
     // Depth is left out: the order of drawing decides what is in front.

@@ -10,7 +10,18 @@
 
 namespace lumo {
 
-PictureRef loadPicture(std::string_view key) { return Engine::get().services().pictures.load(key); }
+LUMO_COMPONENT(Image);
+LUMO_COMPONENT(Text);
+LUMO_COMPONENT(SortingGroup);
+LUMO_COMPONENT(Canvas);
+LUMO_COMPONENT(OneSided);
+LUMO_COMPONENT(RectMask);
+LUMO_COMPONENT(SpriteMask);
+LUMO_COMPONENT(Wipe);
+
+PictureRef loadPicture(std::string_view key) {
+    return Engine::get().services().pictures.load(key);
+}
 
 void Image::setNativeSize() {
     if (picture) object()->setBox(picture->rect());
@@ -86,12 +97,16 @@ void Canvas::affect(DrawState& state, Painter& painter) {
 
 void OneSided::affect(DrawState& state, Painter&) {
     // The winding of the projected plane, which a mirroring scale turns round without showing its back.
-    const auto row = [&](int column) { return Vec3(state.matrix[column].x, state.matrix[column].y, state.matrix[column].w); };
+    const auto row = [&](int column) {
+        return Vec3(state.matrix[column].x, state.matrix[column].y, state.matrix[column].w);
+    };
     const Vec2 scale = object()->totalScale();
     state.visible = state.visible && glm::determinant(glm::mat3(row(0), row(1), row(3))) * scale.x * scale.y > 0;
 }
 
-void RectMask::fields(Fields& field) { field("shape", shape); }
+void RectMask::fields(Fields& field) {
+    field("shape", shape);
+}
 
 void RectMask::affect(DrawState& state, Painter& painter) {
     painter.mask(state, (shape ? shape : object())->box(), nullptr, shape);

@@ -32,7 +32,8 @@ public:
     bool passes(int mask, Vec2 clipPoint) const;
 
     /// For `Component::paint`. Without a picture it is a plain colour.
-    void draw(const DrawState& state, const Rect& box, Picture* picture, Color color = kWhite, Rect uv = {{0, 0}, {1, 1}});
+    void draw(const DrawState& state, const Rect& box, Picture* picture, Color color = kWhite,
+              Rect uv = {{0, 0}, {1, 1}});
     /// For `Component::affect`: from here down, only what lies in `box` (and in `picture`) is seen and touched. The box
     /// is in the pixels of `shape` if one is given.
     void mask(DrawState& state, const Rect& box, Picture* picture = nullptr, ObjectRef shape = {});

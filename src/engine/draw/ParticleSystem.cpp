@@ -8,6 +8,8 @@
 
 namespace lumo {
 
+LUMO_COMPONENT(ParticleSystem);
+
 void ParticleSystem::fields(Fields& field) {
     field("picture", picture);
     field("rate", rate);

@@ -66,7 +66,8 @@ Rect areaBounds(const Object& object) {
 std::vector<Vec2> probes() {
     constexpr int kEachSide = 15;
     std::vector<Vec2> points;
-    for (int i = 0; i < kEachSide * kEachSide; ++i) points.push_back((Vec2(i % kEachSide, i / kEachSide) + 0.5f) / float{kEachSide});
+    for (int i = 0; i < kEachSide * kEachSide; ++i)
+        points.push_back((Vec2(i % kEachSide, i / kEachSide) + 0.5f) / float{kEachSide});
     std::ranges::stable_sort(points, {}, [](Vec2 p) { return glm::distance(p, Vec2(0.5f)); });
     return points;
 }
@@ -94,9 +95,13 @@ ObjectRef HitTest::at(Vec2 screen) const {
     return {};
 }
 
-ObjectRef HitTest::pressTaker(ObjectRef hit) { return nearest(hit, &PointerHandler::takesPresses); }
+ObjectRef HitTest::pressTaker(ObjectRef hit) {
+    return nearest(hit, &PointerHandler::takesPresses);
+}
 
-ObjectRef HitTest::dragTaker(ObjectRef hit) { return nearest(hit, &PointerHandler::takesDrags); }
+ObjectRef HitTest::dragTaker(ObjectRef hit) {
+    return nearest(hit, &PointerHandler::takesDrags);
+}
 
 std::vector<HitTest::Target> HitTest::targets() const {
     static const std::vector<Vec2> kProbes = probes();

@@ -14,9 +14,13 @@ namespace {
 /// How far, in world units, a finger may slip before a tap becomes a drag.
 constexpr float kDragThreshold = 0.16f;
 
-bool canPress(const Ref<PointerHandler>& handler) { return handler && handler->running() && handler->takesPresses(); }
+bool canPress(const Ref<PointerHandler>& handler) {
+    return handler && handler->running() && handler->takesPresses();
+}
 
-bool canDrag(const Ref<PointerHandler>& handler) { return handler && handler->running() && handler->takesDrags(); }
+bool canDrag(const Ref<PointerHandler>& handler) {
+    return handler && handler->running() && handler->takesDrags();
+}
 
 std::vector<Ref<PointerHandler>> handlersOn(ObjectRef object, bool (*wanted)(const Ref<PointerHandler>&)) {
     if (!object) return {};
@@ -27,7 +31,9 @@ std::vector<Ref<PointerHandler>> handlersOn(ObjectRef object, bool (*wanted)(con
 
 }  // namespace
 
-Input& Input::get() { return Engine::get().state<Input>(); }
+Input& Input::get() {
+    return Engine::get().state<Input>();
+}
 
 bool Input::enabled() {
     const Ref<EventSystem> system = EventSystem::current();
@@ -83,7 +89,8 @@ void Input::move() {
         if (!m_hit || glm::distance(m_event.world(), start) < kDragThreshold) return;
         const ObjectRef taker = HitTest::dragTaker(m_hit);
         if (!taker) return;
-        if (taker != m_pressTaker) send(handlersOn(std::exchange(m_pressTaker, {}), canPress), &PointerHandler::onPointerUp);
+        if (taker != m_pressTaker)
+            send(handlersOn(std::exchange(m_pressTaker, {}), canPress), &PointerHandler::onPointerUp);
         m_dragging = handlersOn(taker, canDrag);
         send(m_dragging, &PointerHandler::onBeginDrag);
     }
@@ -104,7 +111,9 @@ void Input::release() {
     endDrag();
 }
 
-void Input::endDrag() { send(std::exchange(m_dragging, {}), &PointerHandler::onEndDrag); }
+void Input::endDrag() {
+    send(std::exchange(m_dragging, {}), &PointerHandler::onEndDrag);
+}
 
 void Input::send(const Handlers& handlers, void (PointerHandler::*hook)(const PointerEvent&)) {
     for (const Ref<PointerHandler>& handler : handlers) {

@@ -50,7 +50,9 @@ class EventTrigger : public PointerHandler {
 public:
     using Callback = std::function<void(const PointerEvent&)>;
 
-    void add(PointerEventType type, Owner owner, Callback callback) { entries(type).connect(owner, std::move(callback)); }
+    void add(PointerEventType type, Owner owner, Callback callback) {
+        entries(type).connect(owner, std::move(callback));
+    }
     void clear() { m_entries = {}; }
 
     bool takesPresses() const override { return hasAny(PointerEventType::Down, PointerEventType::Click); }

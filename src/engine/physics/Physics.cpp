@@ -8,6 +8,10 @@
 #include "engine/scene/Fields.h"
 
 namespace lumo {
+
+LUMO_COMPONENT(BoxCollider);
+LUMO_COMPONENT(CircleCollider);
+
 namespace {
 
 struct Contact {
@@ -23,7 +27,9 @@ struct World {
     std::vector<Contact> contacts;
 };
 
-World& world() { return Engine::get().state<World>(); }
+World& world() {
+    return Engine::get().state<World>();
+}
 
 std::vector<Contact> findContacts() {
     std::vector<Contact> contacts;
@@ -52,13 +58,17 @@ bool Collider::Shape::overlaps(const Shape& other) const {
 }
 
 void Collider::fields(Fields& field) {
- field("offset", offset);
- field("touchArea", touchArea);
+    field("offset", offset);
+    field("touchArea", touchArea);
 }
 
-void Collider::onEnable() { world().colliders.emplace_back(this); }
+void Collider::onEnable() {
+    world().colliders.emplace_back(this);
+}
 
-void Collider::onDisable() { std::erase(world().colliders, Ref<Collider>(this)); }
+void Collider::onDisable() {
+    std::erase(world().colliders, Ref<Collider>(this));
+}
 
 Collider::Shape BoxCollider::shape() const {
     const Rect box = size == Vec2(0) ? object()->box() : Rect::around({0, 0}, size);

@@ -14,7 +14,9 @@ Routine delayed(float delay, Action action) {
 
 }  // namespace
 
-ObjectRef Component::object() const { return m_object; }
+ObjectRef Component::object() const {
+    return m_object;
+}
 
 void Component::setEnabled(bool enabled) {
     m_enabled = enabled;
@@ -52,8 +54,12 @@ RoutineRef Component::startRoutine(Routine routine) {
     return Routines::start(this, std::move(routine), object());
 }
 
-RoutineRef Component::after(float delay, Action action) { return startRoutine(delayed(delay, std::move(action))); }
+RoutineRef Component::after(float delay, Action action) {
+    return startRoutine(delayed(delay, std::move(action)));
+}
 
-void Component::stopAllRoutines() { Routines::stopAllOf(this); }
+void Component::stopAllRoutines() {
+    Routines::stopAllOf(this);
+}
 
 }  // namespace lumo

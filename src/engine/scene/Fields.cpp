@@ -23,7 +23,10 @@ void Fields::reportMissingComponent(const Object& object) {
     Log::error("a field names " + object.path() + ", which lacks the component that the field wants");
 }
 
-void ComponentTypes::add(std::string name, Component::Factory factory) { factories()[std::move(name)] = factory; }
+bool ComponentTypes::add(std::string name, Component::Factory factory) {
+    if (!factories().emplace(name, factory).second) throw std::logic_error("two components are named " + name);
+    return true;
+}
 
 Component::Factory ComponentTypes::find(std::string_view name) {
     const auto found = factories().find(name);

@@ -109,16 +109,16 @@ private:
 
 /// The components that layouts can name.
 namespace ComponentTypes {
-void add(std::string name, Component::Factory factory);
+bool add(std::string name, Component::Factory factory);
 /// Null for an unknown name.
 Component::Factory find(std::string_view name);
 /// Every type with the kinds of its fields, as JSON: what the bake checks layouts against.
 std::string schema();
 }  // namespace ComponentTypes
 
-template <class T>
-void registerComponent(std::string name) {
-    ComponentTypes::add(std::move(name), &makeComponent<T>);
-}
+/// In a component's source file: lets layouts name it.
+#define LUMO_COMPONENT(Type)                               \
+    [[maybe_unused]] static const bool kRegistered##Type = \
+        ::lumo::ComponentTypes::add(#Type, &::lumo::makeComponent<Type>)
 
 }  // namespace lumo

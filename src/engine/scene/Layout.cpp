@@ -152,13 +152,17 @@ private:
     std::vector<std::pair<Component*, Component*>> m_copiedComponents;
 };
 
-std::vector<ObjectRef> Layout::build(const json& nodes, ObjectRef parent) { return TreeBuilder().build(nodes, parent); }
+std::vector<ObjectRef> Layout::build(const json& nodes, ObjectRef parent) {
+    return TreeBuilder().build(nodes, parent);
+}
 
 ObjectRef Layout::instantiate(std::string_view key, ObjectRef parent) {
     const json layout = Engine::get().pack().meta(AssetKind::Layout, key);
     return layout.is_null() ? ObjectRef{} : build(layout.at("nodes"), parent).front();
 }
 
-ObjectRef Object::clone(ObjectRef parent) const { return TreeBuilder().copy(*this, parent); }
+ObjectRef Object::clone(ObjectRef parent) const {
+    return TreeBuilder().copy(*this, parent);
+}
 
 }  // namespace lumo

@@ -104,7 +104,9 @@ glm::mat4 Object::worldMatrix() const {
     return (m_parent ? m_parent->worldMatrix() : pixelsToUnits) * localMatrix();
 }
 
-Vec2 Object::toWorld(Vec2 local) const { return worldMatrix() * Vec4(local, 0, 1); }
+Vec2 Object::toWorld(Vec2 local) const {
+    return worldMatrix() * Vec4(local, 0, 1);
+}
 
 Vec2 Object::toLocal(Vec2 world) const {
     const glm::mat4 matrix = worldMatrix();
@@ -116,12 +118,17 @@ Vec2 Object::toLocal(Vec2 world) const {
 Rect Object::toWorldBounds(const Rect& local) const {
     const glm::mat4 matrix = worldMatrix();
     const Vec2 centre = matrix * Vec4(local.centre(), 0, 1);
-    return Rect::around(centre, glm::abs(Vec2(matrix[0])) * local.size().x + glm::abs(Vec2(matrix[1])) * local.size().y);
+    return Rect::around(centre,
+                        glm::abs(Vec2(matrix[0])) * local.size().x + glm::abs(Vec2(matrix[1])) * local.size().y);
 }
 
-void Object::setPosition(Vec2 world) { localPosition = m_parent ? m_parent->toLocal(world) : world * kPixelsPerUnit; }
+void Object::setPosition(Vec2 world) {
+    localPosition = m_parent ? m_parent->toLocal(world) : world * kPixelsPerUnit;
+}
 
-Vec2 Object::totalScale() const { return m_parent ? m_parent->totalScale() * localScale : localScale; }
+Vec2 Object::totalScale() const {
+    return m_parent ? m_parent->totalScale() * localScale : localScale;
+}
 
 void Object::setActive(bool active) {
     if (m_active == active || m_dying) return;
@@ -144,7 +151,9 @@ void Object::markActive(bool parentActive, std::vector<Component*>& changed) {
     for (Object* child : m_children) child->markActive(active, changed);
 }
 
-std::vector<Object*>& Object::siblings() const { return m_parent ? m_parent->m_children : Scene::get().m_roots; }
+std::vector<Object*>& Object::siblings() const {
+    return m_parent ? m_parent->m_children : Scene::get().m_roots;
+}
 
 void Object::setParent(ObjectRef parent, bool keepWorldPlacement) {
     if (!alive()) return;
@@ -168,9 +177,13 @@ void Object::setParent(ObjectRef parent, bool keepWorldPlacement) {
     syncActive();
 }
 
-ObjectRef Object::child(int index) const { return index >= 0 && index < childCount() ? m_children[index] : nullptr; }
+ObjectRef Object::child(int index) const {
+    return index >= 0 && index < childCount() ? m_children[index] : nullptr;
+}
 
-int Object::siblingIndex() const { return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin()); }
+int Object::siblingIndex() const {
+    return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
+}
 
 void Object::setSiblingIndex(int index) {
     std::vector<Object*>& list = siblings();
@@ -178,13 +191,17 @@ void Object::setSiblingIndex(int index) {
     list.insert(list.begin() + std::clamp(index, 0, static_cast<int>(list.size())), this);
 }
 
-void Object::setAsLastSibling() { setSiblingIndex(static_cast<int>(siblings().size())); }
+void Object::setAsLastSibling() {
+    setSiblingIndex(static_cast<int>(siblings().size()));
+}
 
 bool Object::isWithin(ObjectRef ancestor) const {
     return this == ancestor.get() || (m_parent && m_parent->isWithin(ancestor));
 }
 
-std::string Object::path() const { return m_parent ? m_parent->path() + "/" + name : name; }
+std::string Object::path() const {
+    return m_parent ? m_parent->path() + "/" + name : name;
+}
 
 ObjectRef Object::find(std::string_view path) const {
     const size_t slash = path.find('/');

@@ -36,7 +36,9 @@ struct Scheduler {
     RunningRoutine* current = nullptr;
 };
 
-Scheduler& scheduler() { return Engine::get().state<Scheduler>(); }
+Scheduler& scheduler() {
+    return Engine::get().state<Scheduler>();
+}
 
 }  // namespace
 
@@ -60,9 +62,15 @@ void Wait::await_suspend(std::coroutine_handle<> waiting) const {
     running.condition = condition;
 }
 
-Wait seconds(double duration) { return {duration, {}}; }
-Wait nextFrame() { return {}; }
-Wait until(std::function<bool()> condition) { return {0, std::move(condition)}; }
+Wait seconds(double duration) {
+    return {duration, {}};
+}
+Wait nextFrame() {
+    return {};
+}
+Wait until(std::function<bool()> condition) {
+    return {0, std::move(condition)};
+}
 
 void Routine::promise_type::unhandled_exception() {
     guarded([] { throw; });

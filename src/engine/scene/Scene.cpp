@@ -6,7 +6,9 @@
 
 namespace lumo {
 
-Scene& Scene::get() { return Engine::get().state<Scene>(); }
+Scene& Scene::get() {
+    return Engine::get().state<Scene>();
+}
 
 Object& Scene::newObject(Object* parent) {
     auto* object = new Object;  // The tree owns it until `Object::destroy` buries it.

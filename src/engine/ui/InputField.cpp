@@ -10,16 +10,23 @@
 #include "engine/scene/Fields.h"
 
 namespace lumo {
+
+LUMO_COMPONENT(InputField);
+
 namespace {
 
-bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+bool startsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
 
 void dropLastCharacter(std::string& utf8) {
     while (!utf8.empty() && !startsCharacter(utf8.back())) utf8.pop_back();
     if (!utf8.empty()) utf8.pop_back();
 }
 
-Rect screenBox(const Object& object) { return Camera::main().worldToScreen(object.worldBox()); }
+Rect screenBox(const Object& object) {
+    return Camera::main().worldToScreen(object.worldBox());
+}
 
 }  // namespace
 

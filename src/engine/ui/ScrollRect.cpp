@@ -6,6 +6,9 @@
 #include "engine/scene/Fields.h"
 
 namespace lumo {
+
+LUMO_COMPONENT(ScrollRect);
+
 namespace {
 
 /// The share of its speed that a glide keeps after one second.
@@ -60,10 +63,15 @@ void ScrollRect::onDrag(const PointerEvent& event) {
     if (m_dragging) moveTo(content->parent()->toLocal(event.world()) + m_grip);
 }
 
+void ScrollRect::onStart() {
+    m_lastPosition = content->localPosition;
+}
+
 void ScrollRect::onUpdate() {
     const float dt = Time::delta();
     if (m_dragging && inertia && dt > 0) {
-        velocity = glm::mix(velocity, (content->localPosition - m_lastPosition) / dt, std::min(1.f, dt * kSpeedResponse));
+        velocity =
+            glm::mix(velocity, (content->localPosition - m_lastPosition) / dt, std::min(1.f, dt * kSpeedResponse));
     } else if (velocity != Vec2(0)) {
         const Vec2 before = content->localPosition;
         moveTo(before + velocity * dt);

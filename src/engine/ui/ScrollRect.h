@@ -29,7 +29,7 @@ public:
     void fields(Fields& field) override;
 
 private:
-    void onStart() override { m_lastPosition = content->localPosition; }
+    void onStart() override;
     void onUpdate() override;
     /// The content positions that keep the view covered.
     Rect travel() const;

@@ -8,6 +8,8 @@
 
 namespace lumo {
 
+LUMO_COMPONENT(Slider);
+
 void Slider::fields(Fields& field) {
     field("value", m_value);
     field("min", m_min);
@@ -18,11 +20,17 @@ void Slider::fields(Fields& field) {
     field("fill", fill);
 }
 
-ObjectRef Slider::track() const { return handle && handle->parent()->size.x > 0 ? handle->parent() : object(); }
+ObjectRef Slider::track() const {
+    return handle && handle->parent()->size.x > 0 ? handle->parent() : object();
+}
 
-float Slider::fraction() const { return m_max > m_min ? (m_value - m_min) / (m_max - m_min) : 0; }
+float Slider::fraction() const {
+    return m_max > m_min ? (m_value - m_min) / (m_max - m_min) : 0;
+}
 
-float Slider::fractionAt(Vec2 world) const { return (track()->toLocal(world).x - track()->box().min.x) / track()->size.x; }
+float Slider::fractionAt(Vec2 world) const {
+    return (track()->toLocal(world).x - track()->box().min.x) / track()->size.x;
+}
 
 void Slider::setValue(float value) {
     const float before = m_value;
@@ -48,6 +56,8 @@ void Slider::onPointerDown(const PointerEvent& event) {
     if (!onHandle) onDrag(event);
 }
 
-void Slider::onDrag(const PointerEvent& event) { setValue(std::lerp(m_min, m_max, fractionAt(event.world()) - m_grip)); }
+void Slider::onDrag(const PointerEvent& event) {
+    setValue(std::lerp(m_min, m_max, fractionAt(event.world()) - m_grip));
+}
 
 }  // namespace lumo

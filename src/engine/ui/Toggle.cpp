@@ -4,7 +4,12 @@
 
 namespace lumo {
 
-void ToggleGroup::fields(Fields& field) { field("allowSwitchOff", allowSwitchOff); }
+LUMO_COMPONENT(Toggle);
+LUMO_COMPONENT(ToggleGroup);
+
+void ToggleGroup::fields(Fields& field) {
+    field("allowSwitchOff", allowSwitchOff);
+}
 
 void Toggle::fields(Fields& field) {
     field("isOn", m_isOn);

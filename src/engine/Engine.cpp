@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Toast.h"
 
 namespace lumo {
 namespace {
@@ -71,11 +72,14 @@ void Engine::step(float dt) {
     scene.animateComponents();
     Physics::update();
     m_services->update(dt);
+    state<Toast>().update(dt);
     scene.endFrame();
 }
 
 void Engine::draw() {
-    m_services->renderer.draw(Painter::paintScene());
+    DrawList frame = Painter::paintScene();
+    state<Toast>().addTo(frame);
+    m_services->renderer.draw(frame);
 }
 
 }  // namespace lumo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -89,6 +90,31 @@ private:
     TextLayout m_layout;
 };
 
+class RoundedBox : public Picture {
+public:
+    RoundedBox(Vec2 size, float radius) : Picture({}, Rect::around({0, 0}, size)), m_radius(radius) {}
+
+private:
+    float maxScale() const override { return 1; }
+    float restingScale() const override { return 0; }
+
+    Pixels paint(float scale) override {
+        Pixels pixels(pixelSizeAt(scale));
+        const Vec2 half = Vec2(pixels.size) / 2.f;
+        const float radius = m_radius * scale;
+        for (int y = 0; y < pixels.size.y; ++y) {
+            for (int x = 0; x < pixels.size.x; ++x) {
+                const Vec2 pastCore = glm::max(glm::abs(Vec2(x, y) + 0.5f - half) - (half - radius), 0.f);
+                const float coverage = std::clamp(radius - glm::length(pastCore) + 0.5f, 0.f, 1.f);
+                std::fill_n(pixels.at(x, y), 4, static_cast<std::uint8_t>(coverage * 255));
+            }
+        }
+        return pixels;
+    }
+
+    float m_radius;
+};
+
 }  // namespace
 
 Picture::~Picture() {
@@ -156,6 +182,10 @@ PictureRef Pictures::fromPixels(Pixels pixels) {
 
 PictureRef Pictures::text(const TextStyle& style) {
     return std::make_shared<TextPicture>(*this, TextLayout(font(), style));
+}
+
+PictureRef Pictures::roundedBox(Vec2 size, float radius) {
+    return std::make_shared<RoundedBox>(size, radius);
 }
 
 Font& Pictures::font() {

@@ -88,6 +88,8 @@ public:
     PictureRef fromPixels(Pixels pixels);
     /// White text, centred on the origin, whose rect is as wide as its longest line and as high as its lines.
     PictureRef text(const TextStyle& style);
+    /// A white box with round corners, centred, for the engine's own few controls.
+    PictureRef roundedBox(Vec2 size, float radius);
 
     Font& font();
     /// Screen pixels to the design pixel, for an unscaled picture.

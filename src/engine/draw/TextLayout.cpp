@@ -12,14 +12,13 @@ constexpr float kLineHeight = 1.3f;
 constexpr std::u32string_view kNeverStartsLine = U" ，。、！？；：）》」』”’…,.!?;:)";
 constexpr std::u32string_view kNeverEndsLine = U"（《「『“‘(";
 
-/// Chinese breaks between any two characters but for punctuation; Latin words and numbers stay whole.
+}  // namespace
+
 bool mayBreakBetween(char32_t before, char32_t after) {
     const auto inWord = [](char32_t c) { return c > U' ' && c < 0x80; };
     return !(inWord(before) && inWord(after)) && kNeverStartsLine.find(after) == std::u32string_view::npos &&
            kNeverEndsLine.find(before) == std::u32string_view::npos;
 }
-
-}  // namespace
 
 TextLayout::TextLayout(Font& font, const TextStyle& style)
     : m_font(font), m_fontSize(style.size), m_lineHeight(style.size * kLineHeight), m_align(style.align) {

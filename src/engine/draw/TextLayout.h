@@ -7,6 +7,9 @@
 
 namespace lumo {
 
+/// Chinese breaks between any two characters but for punctuation; Latin words and numbers stay whole.
+bool mayBreakBetween(char32_t before, char32_t after);
+
 /// A text broken into lines, measured in design pixels.
 class TextLayout {
 public:

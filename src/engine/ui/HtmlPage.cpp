@@ -1,11 +1,13 @@
 #include "engine/ui/HtmlPage.h"
 
 #include <litehtml/litehtml.h>
+#include <litehtml/utf8_strings.h>
 
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 
+#include "engine/draw/TextLayout.h"
 #include "engine/platform/Font.h"
 
 namespace lumo {
@@ -15,6 +17,8 @@ namespace {
 constexpr float kZoom = 2.75f;
 constexpr int kDefaultFontSize = 16;
 constexpr int kMaxFontSize = 200;
+/// Longer words, such as addresses, may be broken.
+constexpr std::size_t kMaxWordBytes = 20;
 
 constexpr const char* kDefaultStyle = R"(
 html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, blockquote, pre, hr, center,
@@ -104,6 +108,29 @@ private:
             }
             pen.x += font.advance(character) * face.size;
         }
+    }
+
+    using OnPiece = std::function<void(const char*)>;
+
+    void split_text(const char* text, const OnPiece& onWord, const OnPiece& onSpace) override {
+        std::string word;
+        const auto endWord = [&] {
+            if (!word.empty()) onWord(word.c_str());
+            word.clear();
+        };
+        char32_t previous = 0;
+        for (const char32_t character : decodeUtf8(text)) {
+            const bool space = character <= U' ';
+            if (space || mayBreakBetween(previous, character) || word.size() >= kMaxWordBytes) endWord();
+            const std::string bytes = static_cast<const char*>(litehtml::wchar_to_utf8(std::wstring(1, character)));
+            if (space) {
+                onSpace(bytes.c_str());
+            } else {
+                word += bytes;
+            }
+            previous = character;
+        }
+        endWord();
     }
 
     void draw_list_marker(Handle, const litehtml::list_marker& marker) override {

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/GameGloble.h"
+
+namespace lumo {
+
+/// The seven picture books and the seven topics. A level's number is also that of its stone.
+enum LevelName {
+    LifeTT,
+    LifeEC,
+    LifePGC,
+    LifeFF,
+    LifeSP,
+    LifeFD,
+    LifeBHVF,
+    LifeCA,
+    LifeEB,
+    LifeAF,
+    LifeBSG,
+    LifeFYF,
+    LifeUM,
+    LifeSE,
+    LifeMax,
+};
+
+/// The avatar pictures.
+enum class ClotheName { A, B, C, D, E, F, G };
+
+struct Birthday {
+    int Year;
+    int Month;
+    int Day;
+};
+
+namespace GuideConst {
+inline constexpr int GUIDE_PAGE_STEP_1_LOADING = 1;
+inline constexpr int GUIDE_PAGE_STEP_2_SETTING_1 = 2;
+inline constexpr int GUIDE_PAGE_STEP_2_SETTING_2 = 3;
+inline constexpr int GUIDE_PAGE_STEP_2_SETTING_3 = 4;
+inline constexpr int GUIDE_PAGE_STEP_3_MAIN_PAGE_CHOOSE_TYPE = 5;
+inline constexpr int GUIDE_PAGE_MAX = 6;
+}  // namespace GuideConst
+
+/// All that the app remembers, with the values of a first run. It comes from a file, so check a value before using it
+/// as an index.
+struct UserData {
+    /// Keys that are missing take the zero of their type. Throws if the text is not such a record.
+    static UserData fromJson(const std::string& text);
+    std::string toJson() const;
+
+    int clotheName = 0;
+    std::optional<std::string> name;
+    int Year = 2010;
+    int Month = 1;
+    int Day = 1;
+    /// The picture books that have been opened.
+    std::vector<int> LevelprogressList;
+    /// Finished pages, as level * 10 + page.
+    std::vector<int> TopicLevelOverList;
+    std::vector<int> stoneList;
+    std::vector<int> tipsEventTypesList;
+    int curGuidePageIndex = GuideConst::GUIDE_PAGE_STEP_1_LOADING;
+    float musicVol = 1;
+    float soundVol = 1;
+
+    // The rest reminder, in seconds.
+    int playTime = GameGloble::MAX_PLAY_TIME_SEC;
+    int restTime = GameGloble::MAX_REST_TIME_SEC;
+    int alreadyPlayTime = 0;
+    int alreadyRestTime = 0;
+    /// On the local clock: the last second of play, or the start of the rest. 0 is none.
+    std::int64_t beginRestTime = 0;
+    /// 1 while the reminder is switched on.
+    int playRestTimeUI = 0;
+
+    std::string localNoticeVersion;
+    std::string token;
+    /// In UTC seconds.
+    std::int64_t tokenExpireTime = 0;
+    std::string iosDownloadUrl;
+    std::string apkDownloadUrl;
+    std::string authorityDownloadUrl;
+    bool AgreeService = false;
+};
+
+}  // namespace lumo

@@ -10,6 +10,13 @@
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/Speaker.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL never shuts D-Bus down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+#endif
+
 namespace lumo {
 namespace {
 

@@ -1,6 +1,8 @@
 #include "engine/platform/GlWindow.h"
 
 #include <GLES3/gl3.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <string>
@@ -40,6 +42,17 @@ void main() {
     if (texture(picture, uv, -0.4).a < 0.5) discard;
     result = vec4(0.0);
 })";
+
+/// Once the GL driver is unloaded, the leak check takes all that its globals still held for leaks of ours.
+void keepDriverForLeakCheck() {
+#ifdef __SANITIZE_ADDRESS__
+    const auto keep = [](dl_phdr_info* library, std::size_t, void*) {
+        ::dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    ::dl_iterate_phdr(keep, nullptr);
+#endif
+}
 
 [[noreturn]] void fail(const std::string& what) {
     throw PlatformError(what + ": " + SDL_GetError());
@@ -118,6 +131,7 @@ GlWindow::GlWindow(Mode mode) : m_mode(mode), m_video(mode) {
     if (!m_window) fail("cannot open an OpenGL ES 3 window");
     m_context.reset(SDL_GL_CreateContext(handle()));
     if (!m_context) fail("cannot start OpenGL ES 3");
+    keepDriverForLeakCheck();
 
     m_colorProgram = linkProgram(kColorShader);
     m_maskProgram = linkProgram(kMaskShader);

@@ -1,0 +1,21 @@
+#include "Names.h"
+
+namespace lumo::bake {
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder + "/" + name;
+}
+
+Words candidates(const std::string& name, const Where& where) {
+    Words names;
+    for (const SourceFile* file : {where.file, where.userFile}) {
+        if (!file) continue;
+        for (std::filesystem::path folder = file->folder; !folder.empty(); folder = folder.parent_path()) {
+            names.push_back(inFolder(folder.string(), name));
+        }
+    }
+    names.insert(names.end(), {name, inFolder("common", name), inFolder(lentFolder, name)});
+    return names;
+}
+
+}  // namespace lumo::bake

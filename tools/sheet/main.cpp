@@ -74,7 +74,8 @@ Rect extentOf(const std::vector<DrawList>& frames) {
 
 /// Moves a frame from `extent` into `cell` of the sheet, cut to it.
 void paste(DrawList& sheet, const DrawList& frame, const Rect& extent, const Rect& cell) {
-    const Quad whole{{Vec4(cell.min, 0, 1), {cell.max.x, cell.min.y, 0, 1}, Vec4(cell.max, 0, 1), {cell.min.x, cell.max.y, 0, 1}}};
+    const Quad whole{
+        {Vec4(cell.min, 0, 1), {cell.max.x, cell.min.y, 0, 1}, Vec4(cell.max, 0, 1), {cell.min.x, cell.max.y, 0, 1}}};
     const int cellMask = static_cast<int>(sheet.masks.size());
     sheet.masks.push_back(whole);
     sheet.quads.push_back({.corners = whole.corners, .color = kPaper});

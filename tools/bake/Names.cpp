@@ -18,4 +18,11 @@ Words candidates(const std::string& name, const Where& where) {
     return names;
 }
 
+std::filesystem::path findFile(const std::filesystem::path& root, const Yaml& name) {
+    for (const std::string& candidate : candidates(name.text(), name.where)) {
+        if (std::filesystem::is_regular_file(root / candidate)) return root / candidate;
+    }
+    name.fail("unknown file " + inQuotes(name.scalar));
+}
+
 }  // namespace lumo::bake

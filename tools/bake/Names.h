@@ -13,6 +13,8 @@ inline const std::string lentFolder = "(lent)";
 std::string inFolder(const std::string& folder, const std::string& name);
 // The full names that a short name written at `where` may stand for, the nearest first.
 Words candidates(const std::string& name, const Where& where);
+// The file below `root` that a short name stands for.
+std::filesystem::path findFile(const std::filesystem::path& root, const Yaml& name);
 
 // Things of one kind that are declared in folders and asked for by short names.
 template <class T>

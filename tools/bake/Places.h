@@ -4,7 +4,6 @@
 namespace lumo::bake::places {
 
 extern const char* const assets;
-extern const char* const schema;
 extern const char* const props;
 extern const char* const cache;
 extern const char* const font;

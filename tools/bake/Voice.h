@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Wave.h"
+
+namespace lumo::bake {
+
+// A sentence of a script as it is written for people, without its readings.
+std::string withoutReadings(const std::string& sentence);
+// The same as the synthesiser needs it: readings in place of their characters, and Latin letters one by one.
+std::string forSynthesiser(const std::string& sentence);
+
+// `pace` is 1 for the usual, unhurried speed.
+Wave speak(const std::string& sentence, const std::string& speaker, double pace);
+Wave playRecording(const std::string& file, double pace);
+
+}  // namespace lumo::bake

@@ -67,7 +67,8 @@ Json stateRecord(const Yaml::Entry& state, int layer, Clips& clips) {
 
 void addLayer(Json& record, const Yaml& source, int layer, Object& root, Channels& channels, Workshop& workshop) {
     Yaml states = source;
-    std::erase_if(states.entries, [](const Yaml::Entry& entry) { return entry.name() == "any" || entry.name() == "params"; });
+    std::erase_if(states.entries,
+                  [](const Yaml::Entry& entry) { return entry.name() == "any" || entry.name() == "params"; });
     Clips clips(states, root, channels, workshop);
     for (const auto& entry : source.map()) {
         workshop.errors.attempt(entry.key.where, [&] {

@@ -31,7 +31,8 @@ std::vector<const Sound*> Bake::wantedSounds() const {
 
 void Bake::check() {
     const std::vector<const Sound*> wanted = wantedSounds();
-    inParallel(wanted.size(), [&](size_t i) { errors.attempt({}, [&] { sounds.make(*wanted[i]); }); }, "sounds");
+    inParallel(
+        wanted.size(), [&](size_t i) { errors.attempt({}, [&] { sounds.make(*wanted[i]); }); }, "sounds");
     for (const Sound* sound : wanted) errors.attempt({}, [&] { bakeSound(*sound); });
 
     const auto bakeOne = [&](size_t i) {
@@ -76,7 +77,8 @@ void Bake::bakeBitmaps() {
     const auto bakeOne = [&](size_t i) {
         const auto& [key, bitmap] = *bitmaps[i];
         const Box& rect = bitmap.picture.rect;
-        const Json meta = {{"rect", {rounded(rect.x), rounded(-rect.bottom()), rounded(rect.right()), rounded(-rect.y)}}};
+        const Json meta = {
+            {"rect", {rounded(rect.x), rounded(-rect.bottom()), rounded(rect.right()), rounded(-rect.y)}}};
         errors.attempt(bitmap.picture.where, [&] { add(AssetKind::Picture, key, meta, pictures.webp(bitmap)); });
     };
     inParallel(bitmaps.size(), bakeOne, "pictures");

@@ -24,7 +24,8 @@ Yaml beatsOf(const Yaml& clip) {
     std::erase_if(beat.entries, [](const Yaml::Entry& entry) { return isClipKey(entry.name()); });
     const Yaml* listed = clip.find("do");
     if (!listed) return beat.entries.empty() ? Yaml{} : beat;
-    if (!beat.entries.empty()) beat.entries[0].key.fail("unknown key " + inQuotes(beat.entries[0].name()) + " beside 'do'");
+    if (!beat.entries.empty())
+        beat.entries[0].key.fail("unknown key " + inQuotes(beat.entries[0].name()) + " beside 'do'");
     return *listed;
 }
 

@@ -15,7 +15,9 @@ double bounce(double t) {
     return arc(2.625, .984375);
 }
 
-double slope(const Key& a, const Key& b) { return (b.value - a.value) / (b.time - a.time); }
+double slope(const Key& a, const Key& b) {
+    return (b.value - a.value) / (b.time - a.time);
+}
 
 // Keeps the key between `first` and `last` that lies furthest from their line, until all are near enough.
 void simplify(const Keys& all, size_t first, size_t last, double tolerance, Keys& kept) {

@@ -134,7 +134,8 @@ private:
         for (const auto& [name, value] : component.value.entries) {
             workshop.errors.attempt(value.where, [&] {
                 const auto kind = kinds->find(name.scalar);
-                if (kind == kinds->end()) name.fail("unknown field " + inQuotes(name.scalar) + " of " + component.name());
+                if (kind == kinds->end())
+                    name.fail("unknown field " + inQuotes(name.scalar) + " of " + component.name());
                 const std::string text = *kind;
                 result[name.scalar] = text.ends_with("[]") ? listField(text.substr(0, text.size() - 2), value, object)
                                                            : field(text, value, object);
@@ -178,7 +179,8 @@ private:
             if (!found) value.fail("unknown object " + inQuotes(value.scalar));
             return found->index;
         }
-        if (!workshop.sources.find(kind + "s", value.text())) value.fail("unknown " + kind + " " + inQuotes(value.scalar));
+        if (!workshop.sources.find(kind + "s", value.text()))
+            value.fail("unknown " + kind + " " + inQuotes(value.scalar));
         return value.scalar;
     }
 
@@ -220,7 +222,8 @@ BakedTree bakeLayout(const Sources::Declaration& declaration, Workshop& workshop
         baked.animators[animatorKey] = std::move(record);
     }
     NodeWriter writer(workshop);
-    for (Object* object : objects) baked.record["nodes"].push_back(writer.write(*object, animatorFields[object->index]));
+    for (Object* object : objects)
+        baked.record["nodes"].push_back(writer.write(*object, animatorFields[object->index]));
     return baked;
 }
 

@@ -5,7 +5,9 @@
 namespace lumo::bake {
 namespace {
 
-int depthOf(const Object* object) { return object->parent ? depthOf(object->parent) + 1 : 0; }
+int depthOf(const Object* object) {
+    return object->parent ? depthOf(object->parent) + 1 : 0;
+}
 
 void takeStep(Object& from, const std::string& step, std::vector<Object*>& reached) {
     if (step == ".") {
@@ -30,7 +32,9 @@ Object& Object::addChild(const std::string& childName) {
     return child;
 }
 
-Matrix Object::toRoot() const { return parent ? parent->toRoot() * place.matrix() : Matrix{}; }
+Matrix Object::toRoot() const {
+    return parent ? parent->toRoot() * place.matrix() : Matrix{};
+}
 
 std::vector<Object*> Object::subtree() {
     std::vector<Object*> all;

@@ -23,10 +23,10 @@ public:
         : pictures(pictures), drawing(pictures.drawing(source)), whole(pictures.frame(drawing, source)) {}
 
     void split(Object& object) {
-        const Matrix fit = Matrix::translation(whole.rect.x, whole.rect.y) *
-                           Matrix::scaling(whole.rect.width / whole.region.width,
-                                           whole.rect.height / whole.region.height) *
-                           Matrix::translation(-whole.region.x, -whole.region.y);
+        const Matrix fit =
+            Matrix::translation(whole.rect.x, whole.rect.y) *
+            Matrix::scaling(whole.rect.width / whole.region.width, whole.rect.height / whole.region.height) *
+            Matrix::translation(-whole.region.x, -whole.region.y);
         Object rig;
         const Holder holder{rig, {}};
         if (drawing.root.hasParts()) {
@@ -124,8 +124,8 @@ private:
     std::string inAncestors(std::string body, const Matrix& toWorld, bool withEffects = true) const {
         for (auto ancestor = ancestors.rbegin(); ancestor != ancestors.rend(); ++ancestor) {
             SvgElement group = ancestor->element;
-            const size_t effects = group.attributes.erase("clip-path") + group.attributes.erase("mask") +
-                                   group.attributes.erase("filter");
+            const size_t effects =
+                group.attributes.erase("clip-path") + group.attributes.erase("mask") + group.attributes.erase("filter");
             if (effects > 0 && withEffects) {
                 const Matrix toGroup = ancestor->toWorld.inverse() * toWorld;
                 body = transformed(toGroup.inverse(),
@@ -171,6 +171,8 @@ private:
 
 }  // namespace
 
-void addRig(Object& object, const Yaml& source, Pictures& pictures) { Splitter(source, pictures).split(object); }
+void addRig(Object& object, const Yaml& source, Pictures& pictures) {
+    Splitter(source, pictures).split(object);
+}
 
 }  // namespace lumo::bake

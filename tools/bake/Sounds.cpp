@@ -39,7 +39,9 @@ void checkKeys(const Sound& sound) {
     if (recipes != 1) source.fail("a sound needs one of sox, notes, abc and mix");
 }
 
-int bitrateOf(const Sound& sound) { return sound.kind == Kind::Voice ? 32 : sound.kind == Kind::Effect ? 56 : 80; }
+int bitrateOf(const Sound& sound) {
+    return sound.kind == Kind::Voice ? 32 : sound.kind == Kind::Effect ? 56 : 80;
+}
 
 }  // namespace
 
@@ -103,7 +105,8 @@ std::string Sounds::recipe(const Sound& sound, int depth) const {
     }
     if (const Yaml* abc = sound.source.find("abc")) text += readFile(findFile(root, *abc));
     if (sound.kind == Kind::Voice && std::filesystem::exists(recording(sound))) text += readFile(recording(sound));
-    for (const auto& [part, at] : ingredients(sound)) text += "\n@" + formatNumber(at) + hashOf(recipe(part, depth + 1));
+    for (const auto& [part, at] : ingredients(sound))
+        text += "\n@" + formatNumber(at) + hashOf(recipe(part, depth + 1));
     return text;
 }
 
@@ -170,7 +173,11 @@ Wave Sounds::renderTune(const Sound& sound) const {
         const SourceFile file{findFile(root, *abc), sound.folder};
         tune = playTune(readFile(file.path), &file, channels);
     } else {
-        const Words lines = {"X:1", "M:none", "L:1/8", "Q:1/4=" + formatNumber(numberOr(source, "tempo", 120), 0), "K:C",
+        const Words lines = {"X:1",
+                             "M:none",
+                             "L:1/8",
+                             "Q:1/4=" + formatNumber(numberOr(source, "tempo", 120), 0),
+                             "K:C",
                              "%%MIDI program " + formatNumber(numberOr(source, "instrument", 0), 0),
                              source.at("notes").text()};
         tune = playTune(join(lines, "\n"), nullptr, channels);

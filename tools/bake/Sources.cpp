@@ -75,7 +75,8 @@ Sources::Sources(const fs::path& root, const Words& lent, const std::string& foc
 void Sources::declare(Declaration declaration) {
     const std::pair name(declaration.section, declaration.key.scalar);
     if (const auto first = byKey.find(name); first != byKey.end()) {
-        declaration.key.fail("duplicate key " + inQuotes(name.second) + ", first at " + first->second->key.where.text());
+        declaration.key.fail("duplicate key " + inQuotes(name.second) + ", first at " +
+                             first->second->key.where.text());
     }
     declarations.push_back(std::move(declaration));
     if (keyedSections.contains(name.first)) byKey[name] = &declarations.back();

@@ -12,8 +12,8 @@ constexpr double passingGrowth = 1.15;  // a motion that swells by less is not w
 double restOf(const Object& object, const std::string& property) {
     const Placement& place = object.place;
     const std::map<std::string_view, double> values = {
-        {"x", place.position.x}, {"y", place.position.y}, {"rot", place.rotation},   {"sx", place.scale.x},
-        {"sy", place.scale.y},   {"r", object.color[0]},  {"g", object.color[1]},    {"b", object.color[2]},
+        {"x", place.position.x},    {"y", place.position.y},  {"rot", place.rotation}, {"sx", place.scale.x},
+        {"sy", place.scale.y},      {"r", object.color[0]},   {"g", object.color[1]},  {"b", object.color[2]},
         {"alpha", object.color[3]}, {"active", object.active}};
     const auto found = values.find(property);
     return found == values.end() ? 0 : found->second;
@@ -40,7 +40,8 @@ std::vector<double> progressAlong(const std::vector<std::vector<double>>& points
     constexpr double leastStep = 1e-3;
     std::vector<double> progress{0};
     for (size_t i = 1; i < points.size(); ++i) {
-        const double step = std::hypot(points[i].front() - points[i - 1].front(), points[i].back() - points[i - 1].back());
+        const double step =
+            std::hypot(points[i].front() - points[i - 1].front(), points[i].back() - points[i - 1].back());
         progress.push_back(progress.back() + std::max(step, leastStep));
     }
     const double whole = progress.back();

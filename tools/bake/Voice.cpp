@@ -19,11 +19,16 @@ const std::map<std::string, Speaker> speakers = {
     {"narrator", {"f2", 52, 150}}, {"mascot", {"f4", 68, 155}}, {"child", {"f3", 78, 155}}, {"deep", {"m3", 32, 145}}};
 
 // Less rumble and buzz, more body, and an even loudness.
-const Words warmth = split("gain -8 rate 48000 highpass 90 equalizer 280 1q 2.5 equalizer 3400 1.2q -2.5 lowpass 7500 "
-                           "compand .005,.08 6:-70,-70,-30,-26,-10,-14,0,-10 0 -90 .005");
+const Words warmth = split(
+    "gain -8 rate 48000 highpass 90 equalizer 280 1q 2.5 equalizer 3400 1.2q -2.5 lowpass 7500 "
+    "compand .005,.08 6:-70,-70,-30,-26,-10,-14,0,-10 0 -90 .005");
 
-bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c));
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The length of a reading such as "(zhang3)" that starts at `at`, or 0.
 size_t readingAt(const std::string& text, size_t at) {

@@ -15,7 +15,9 @@ namespace {
 constexpr double peakCeiling = -1.5;  // dB
 constexpr double silence = -50;       // dB below the peak
 
-double amplitude(double decibels) { return std::pow(10, decibels / 20); }
+double amplitude(double decibels) {
+    return std::pow(10, decibels / 20);
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ Wave Wave::fromSox(const std::string& input, const Words& effects, int channels)
     return wave;
 }
 
-size_t Wave::sampleAt(double time) const { return static_cast<size_t>(std::llround(time * rate)) * channels; }
+size_t Wave::sampleAt(double time) const {
+    return static_cast<size_t>(std::llround(time * rate)) * channels;
+}
 
 float Wave::peak() const {
     float highest = 0;
@@ -58,7 +62,8 @@ void Wave::level(double decibels) {
 void Wave::trimStart() {
     constexpr double lead = .02;
     const double faintest = peak() * amplitude(silence);
-    const size_t first = std::ranges::find_if(samples, [&](float s) { return std::abs(s) > faintest; }) - samples.begin();
+    const size_t first =
+        std::ranges::find_if(samples, [&](float s) { return std::abs(s) > faintest; }) - samples.begin();
     const size_t cut = first / channels * channels - std::min(first / channels * channels, sampleAt(lead));
     samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(cut));
 }
@@ -104,8 +109,9 @@ std::string Wave::opus(int kilobitsPerSecond) const {
     for (const float sample : samples) pcm.push_back(static_cast<int16_t>(std::lround(sample * INT16_MAX)));
     const TempDirectory temp;
     writeFile(temp / "in", {reinterpret_cast<const char*>(pcm.data()), pcm.size() * sizeof(int16_t)});
-    run({"opusenc", "--quiet", "--serial", "1", "--padding", "0", "--bitrate", std::to_string(kilobitsPerSecond), "--raw",
-         "--raw-rate", std::to_string(rate), "--raw-chan", std::to_string(channels), temp / "in", temp / "out"});
+    run({"opusenc", "--quiet", "--serial", "1", "--padding", "0", "--bitrate", std::to_string(kilobitsPerSecond),
+         "--raw", "--raw-rate", std::to_string(rate), "--raw-chan", std::to_string(channels), temp / "in",
+         temp / "out"});
     return readFile(temp / "out");
 }
 

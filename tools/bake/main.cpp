@@ -33,14 +33,16 @@ void drawPictures(const Settings& settings, Words sources) {
     Pictures pictures(drawings, cache);
     const SourceFile commandLine{"command line", ""};
     std::vector<std::pair<std::string, Picture>> sheet;
-    for (const std::string& source : sources) sheet.emplace_back(source, pictures.load(Yaml::parse(commandLine, source)));
+    for (const std::string& source : sources)
+        sheet.emplace_back(source, pictures.load(Yaml::parse(commandLine, source)));
     writeContactSheet(sheet, file);
 }
 
 // Tells the build what the pack is made from. The folders are listed too, since a new file changes its folder.
 void writeDependencies(const Settings& settings, const std::string& pack) {
     Words paths = {pack + ":", settings.assets};
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(settings.assets)) paths.push_back(entry.path());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(settings.assets))
+        paths.push_back(entry.path());
     for (std::string& path : paths) path = replaceAll(path, " ", "\\ ");
     writeFile(pack + ".d", join(paths) + "\n");
 }

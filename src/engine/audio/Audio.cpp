@@ -131,6 +131,7 @@ void AudioEvent::start() {
         const auto conditions = variant.value("when", std::map<std::string, float>());
         const auto holds = [&](const auto& condition) { return m_parameters[condition.first] == condition.second; };
         if (!std::ranges::all_of(conditions, holds)) continue;
+        if (variant.at("sound") == "") return;  // silence
         m_source.setSound(variant.at("sound"));
         m_source.setLoop(event.value("loop", false));
         return m_source.playAs(m_path);

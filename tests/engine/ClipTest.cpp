@@ -61,7 +61,7 @@ TEST_F(ClipTest, AnAnimatorFollowsItsParameters) {
     const ObjectRef lid = root->find("lid");
     const Ref<Animator> animator = root->component<Animator>();
     const Ref<CallTaker> taker = root->add<CallTaker>();
-    lid->localPosition.y = 77;
+    lid->setScale(3);
 
     animator->setBool("isPlay", true);
     wait(0.5f);
@@ -72,7 +72,8 @@ TEST_F(ClipTest, AnAnimatorFollowsItsParameters) {
     animator->speed = 1;
     wait(1);
     EXPECT_EQ(animator->stateName(), "open");
-    EXPECT_THAT(lid->localPosition, Near({100, 77})) << "what no clip touches is left to the code";
+    EXPECT_EQ(lid->localPosition.x, 100);
+    EXPECT_EQ(lid->localScale.x, 3) << "what no clip touches is left to the code";
     EXPECT_THAT(taker->calls, ElementsAre(2));
 
     animator->setTrigger("isTrigger");

@@ -123,9 +123,9 @@ TEST_F(InputTest, DraggingAnItemScrollsItsListWithoutClickingIt) {
     tap({0, -400});
     down({0, -400});
     for (const float x : {-20, -60, -120}) move({x, -400});
+    EXPECT_NEAR(scroll->content->localPosition.x, -100, 0.1);
     up({-120, -400});
     EXPECT_THAT(told(), ElementsAre("item click"));
-    EXPECT_NEAR(scroll->content->localPosition.x, -100, 0.1);
     wait(3);
     EXPECT_NEAR(scroll->normalizedPosition().x, 1, 0.001) << "it glides on, as far as the content reaches";
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "engine/input/PointerHandler.h"
+#include "engine/scene/Object.h"
+
+namespace lumo {
+
+class SideTabs;
+
+enum class PagePosType { Cover, Left, Right };
+enum class BookGameState { Main, Game, Stone, Setting, SysSetting };
+
+/// A book of pages that all exist at once. An even page lies on the left and the next odd one on the right; between
+/// those two the book slides, and from a right page it turns a leaf. Each page is started when it first becomes
+/// current.
+class BookManager : public Component {
+public:
+    /// From a left page slides on by one, whatever `num` is; from a right page turns a leaf to the page `num` further.
+    virtual void NextPage(int num);
+    /// Slides back from a right page.
+    void LastPage();
+    /// Before the first frame: the page to open at.
+    void openAt(int index) { page_nowNum = index; }
+    bool isMoving() const { return m_moving; }
+
+    /// Switches input off for `time` seconds. Holds may overlap: input returns when the last has ended, whatever has
+    /// become of those who asked for them.
+    void holdInput(float time);
+    /// Switches input on, unless a hold is still running.
+    void releaseInput();
+
+    BookGameState gameState = BookGameState::Game;
+    PagePosType pagePosType = PagePosType::Left;
+    ObjectRef page_now;
+    int page_nowNum = 0;
+    std::vector<ObjectRef> pageArr_UI;
+
+    /// Holds the spreads, and is slid to show a page.
+    ObjectRef Book;
+    ObjectRef Bookbg;
+    ObjectRef gameObjParent;
+    Ref<EventSystem> UIEventSystem;
+    Ref<SideTabs> sideTabs;
+    /// Whether the side tabs answer taps.
+    bool enableLeftAndRightIcon = true;
+
+    void fields(Fields& field) override;
+
+protected:
+    virtual void BookAwake();
+    /// Makes `page_nowNum` the current page.
+    virtual void BookUpdate();
+    /// The tree whose children are the pages.
+    virtual ObjectRef loadPageSet() = 0;
+    virtual void onLastPageReached() {}
+
+    void onStart() override { BookUpdate(); }
+
+private:
+    void LoadGamePage();
+    void PageChangeUpdate(int num);
+    void onChangePageOver() const;
+    void showSpread();
+    void beginMove();
+    void slideOn();
+    void turnLeaf(int num);
+    void showBackOfLeaf(int num);
+    void layLeafDown();
+    Routine IEEnableInput(float time);
+
+    /// The pivot of the turning leaf, on the fold.
+    ObjectRef rightPagebg;
+    ObjectRef pages_Parent;
+    std::set<int> activationPageList;
+    /// The left page that the turning leaf is about to cover.
+    ObjectRef m_underLeaf;
+    bool m_moving = false;
+    double m_inputDue = 0;
+};
+
+}  // namespace lumo

@@ -1,0 +1,61 @@
+#include <cmath>
+
+#include "BakeTest.h"
+#include "bake/Voice.h"
+
+namespace lumo::bake {
+namespace {
+
+using SoundsTest = BakeTest;
+
+double secondsOf(const Pack& pack, const std::string& key) {
+    return pack.meta(AssetKind::Sound, key).at("seconds");
+}
+
+TEST_F(SoundsTest, ALineIsHurriedToItsLimitAndGivesWayToARecording) {
+    write("a/a.yaml", "voice: {line: {text: 小树长(zhang3)高了。, key: audio/}}");
+    const double unhurried = secondsOf(bake(), "audio/小树长高了");
+
+    const double limit = unhurried * .9;
+    write("a/a.yaml", "voice: {line: {text: 小树长(zhang3)高了。, limit: " + formatNumber(limit) + "}}");
+    EXPECT_THAT(secondsOf(bake(), "audio/anim/a.line"), testing::AllOf(testing::Le(limit), testing::Gt(limit * .9)));
+
+    write("a/voice/line.opus", Wave::fromSox("-n", split("synth .6 sine 300 gain -6")).opus(32));
+    EXPECT_NEAR(secondsOf(bake(), "audio/anim/a.line"), .6, .02);
+
+    write("a/voice/line.opus", Wave::fromSox("-n", split("synth 5 sine 300 gain -6")).opus(32));
+    EXPECT_THAT(tryBake(), testing::ElementsAre(testing::HasSubstr("over its limit")));
+}
+
+TEST_F(SoundsTest, ReadingsAndLettersReachTheSynthesiser) {
+    EXPECT_THAT(split(forSynthesiser("长(zhang3)绿(lü4)DNA有3.5米")),
+                testing::ElementsAre("zhang3", "lv4", "D", "N", "A", "有3点5米"));
+}
+
+TEST_F(SoundsTest, MusicLoopsAtItsLastBarLine) {
+    write("a/tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n|:C E G E|D F z2:|\n");
+    write("a/a.yaml", "music: {tune: {abc: tune.abc}}");
+    EXPECT_NEAR(secondsOf(bake(), "audio/anim/a.tune"), 8, 1e-3);
+}
+
+TEST_F(SoundsTest, LevellingIgnoresPausesAndNeverClips) {
+    Wave tone = Wave::fromSox("-n", split("synth 1 sine 400 gain -30 pad 0 3"));
+    tone.level(-20);
+    EXPECT_NEAR(std::ranges::max(tone.samples), .1 * std::sqrt(2), .005);
+    tone.level(6);
+    EXPECT_LT(std::ranges::max(tone.samples), .9);
+}
+
+TEST_F(SoundsTest, AnEventListsItsVariantsWithElseLast) {
+    write("a/a.yaml", R"(
+effects: {e: {sox: synth .1 sine 400}}
+events:
+  event:/x: {right: {else: {index: [e, none]}, 1: e}})");
+    EXPECT_EQ(bake().meta(AssetKind::AudioEvent, "event:/x")["variants"], Json::parse(R"([
+        {"when": {"right": 1}, "sound": "audio/anim/a.e"},
+        {"when": {"index": 0}, "sound": "audio/anim/a.e"},
+        {"when": {"index": 1}, "sound": ""}])"));
+}
+
+}  // namespace
+}  // namespace lumo::bake

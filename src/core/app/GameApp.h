@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/app/Singleton.h"
+#include "engine/input/PointerHandler.h"
 
 namespace lumo {
 
@@ -35,14 +36,15 @@ public:
 private:
     struct Lock {
         Owner owner;
-        bool inGameScene;
+        /// That of the scene it was taken in; it locks no other.
+        Ref<EventSystem> system;
     };
 
     void onStart() override;
     void onUpdate() override;
     void initNodes();
     void addServices();
-    /// Releases the locks whose owners are gone.
+    /// Releases the locks whose owner or scene is gone.
     void checkInput();
 
     ObjectRef m_wndLayer;

@@ -1,0 +1,73 @@
+#include "core/data/UserData.h"
+
+#include <nlohmann/json.hpp>
+
+namespace lumo {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Hands `field` every member under its key, in the order of the file.
+template <class Record, class Visitor>
+void forEachField(Record& data, Visitor field) {
+    field("clotheName", data.clotheName);
+    field("name", data.name);
+    field("Year", data.Year);
+    field("Month", data.Month);
+    field("Day", data.Day);
+    field("LevelprogressList", data.LevelprogressList);
+    field("TopicLevelOverList", data.TopicLevelOverList);
+    field("stoneList", data.stoneList);
+    field("tipsEventTypesList", data.tipsEventTypesList);
+    field("curGuidePageIndex", data.curGuidePageIndex);
+    field("musicVol", data.musicVol);
+    field("soundVol", data.soundVol);
+    field("playTime", data.playTime);
+    field("restTime", data.restTime);
+    field("alreadyPlayTime", data.alreadyPlayTime);
+    field("alreadyRestTime", data.alreadyRestTime);
+    field("beginRestTime", data.beginRestTime);
+    field("playRestTimeUI", data.playRestTimeUI);
+    field("localNoticeVersion", data.localNoticeVersion);
+    field("token", data.token);
+    field("tokenExpireTime", data.tokenExpireTime);
+    field("iosDownloadUrl", data.iosDownloadUrl);
+    field("apkDownloadUrl", data.apkDownloadUrl);
+    field("authorityDownloadUrl", data.authorityDownloadUrl);
+    field("AgreeService", data.AgreeService);
+}
+
+template <class T>
+void read(const Json& value, T& member) {
+    member = value.is_null() ? T{} : value.get<T>();
+}
+
+void read(const Json& value, std::optional<std::string>& member) {
+    if (!value.is_null()) member = value.get<std::string>();
+}
+
+template <class T>
+Json write(const T& member) {
+    return member;
+}
+
+Json write(const std::optional<std::string>& member) {
+    return member ? Json(*member) : Json();
+}
+
+}  // namespace
+
+UserData UserData::fromJson(const std::string& text) {
+    const Json record = Json::parse(text);
+    UserData data;
+    forEachField(data, [&](const char* key, auto& member) { read(record.value(key, Json()), member); });
+    return data;
+}
+
+std::string UserData::toJson() const {
+    Json record;
+    forEachField(*this, [&](const char* key, const auto& member) { record[key] = write(member); });
+    return record.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace lumo

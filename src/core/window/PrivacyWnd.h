@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/window/BaseAlertWnd.h"
+
+namespace lumo {
+
+/// A window that can show the privacy text in the web view on its object.
+class PrivacyWnd : public BaseAlertWnd {
+protected:
+    void initSelf() override;
+    /// Nothing happens unless the server answers while the window is open.
+    void showPrivacy();
+};
+
+/// Asks for consent on a first start. A refusal quits the app.
+class ServiceWnd : public PrivacyWnd {
+    void initSelf() override;
+    void onClickOk();
+    void onClickClose();
+};
+
+/// The letters: the server's present notice, and the privacy text.
+class CommentWnd : public PrivacyWnd {
+    void initSelf() override;
+    void showNotice();
+};
+
+}  // namespace lumo

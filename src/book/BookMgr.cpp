@@ -1,0 +1,123 @@
+#include "book/BookMgr.h"
+
+#include "book/home/Covers.h"
+#include "core/anim/GlobalAnimMgr.h"
+#include "core/app/Const.h"
+#include "core/app/GameGloble.h"
+#include "core/sound/PublickSoundsController.h"
+
+namespace lumo {
+namespace {
+
+int leftPageOf(int pageNo) {
+    return pageNo - pageNo % 2;
+}
+
+Spread spreadOf(int pageNo) {
+    const BookBindinger& table = BookBindinger::getInstance();
+    return {table.getPageType(leftPageOf(pageNo)), table.getPageType(leftPageOf(pageNo) + 1)};
+}
+
+EPageDirType sideOf(int pageNo) {
+    return pageNo % 2 == 0 ? EPageDirType::Left : EPageDirType::Right;
+}
+
+bool checkReachable(int pageNo) {
+    if (pageNo >= PageNo::kCover && pageNo <= PageNo::kLastBook) return true;
+    Log::error("the book has no page " + std::to_string(pageNo));
+    return false;
+}
+
+bool isTopicPage(int pageNo) {
+    return pageNo >= PageNo::kNewGameBegin && pageNo <= PageNo::kLastGame;
+}
+
+}  // namespace
+
+void BookMgr::init(ObjectRef gameNode) {
+    GlobalAnimMgr::getInstance().init();
+    m_bookView.init(gameNode);
+    m_bookView.setCover(makePage<CoverPageA>, makePage<CoverPageB>, makePage<BackCoverPageA>, makePage<BackCoverPageB>);
+    m_bookView.getCurPage()->onFocus();
+}
+
+void BookMgr::nextPageAnim() {
+    if (m_curPageNo == PageNo::kLastBook) return;
+    travelTo(m_curPageNo == PageNo::kLastGame ? PageNo::kTopicSelect : m_curPageNo + 1, true);
+}
+
+void BookMgr::lastPageAnim() {
+    if (m_curPageNo != PageNo::kCover) travelTo(m_curPageNo - 1, false);
+}
+
+void BookMgr::toPageAnim(int pageNo) {
+    if (pageNo != m_curPageNo && checkReachable(pageNo)) travelTo(pageNo, pageNo > m_shownPageNo);
+}
+
+void BookMgr::showPageFlash(int pageNo) {
+    if (pageNo == m_curPageNo || !checkReachable(pageNo)) return;
+    m_curPageNo = m_shownPageNo = pageNo;
+    m_bookView.showPageFlash(spreadOf(pageNo), sideOf(pageNo));
+    arrive();
+}
+
+void BookMgr::travelTo(int pageNo, bool forward) {
+    m_curPageNo = pageNo;
+    m_forward = forward;
+    if (isMoving()) return;
+    m_inputHandle = GameApp::getInstance()->disableInput(this);
+    takeStep();
+}
+
+void BookMgr::takeStep() {
+    const Action done = [this] { onStepDone(); };
+    const int left = leftPageOf(m_curPageNo);
+    if (left == leftPageOf(m_shownPageNo)) {
+        m_shownPageNo = m_curPageNo;
+        m_bookView.moveBookAnim(sideOf(m_curPageNo), done);
+        PublickSoundsController::Ins->PlayLeftNextPage();
+        return;
+    }
+    m_shownPageNo = m_forward ? left : left + 1;
+    if (m_forward) {
+        m_bookView.turnPageNextAnim(spreadOf(left), done);
+    } else {
+        m_bookView.turnPageLastAnim(spreadOf(left), done);
+    }
+    PublickSoundsController::Ins->PlayRightNextPage();
+}
+
+void BookMgr::onStepDone() {
+    if (const Ref<Page> left = std::exchange(m_focused, {})) left->onLoseFocus();
+    if (m_shownPageNo == m_curPageNo) {
+        arrive();
+    } else {
+        takeStep();
+    }
+}
+
+void BookMgr::arrive() {
+    GameApp::getInstance()->enableInput(std::exchange(m_inputHandle, {}));
+    // The front cover gets focus only once, as that starts the app up.
+    if (m_curPageNo == PageNo::kCover) return;
+    m_focused = m_bookView.getCurPage();
+    m_focused->onFocus();
+}
+
+int BookMgr::getCurGameTopicIndex() const {
+    if (!isTopicPage(m_curPageNo)) return GameGloble::Ins().levelindex;
+    return (m_curPageNo - PageNo::kNewGameBegin) / Const::TOPIC_PAGE_NUM + LifeCA;
+}
+
+void BookMgr::toStonePageAnim() {
+    if (m_curPageNo == PageNo::kStone) return;
+    if (m_curPageNo != PageNo::kSetting) m_oldPageNo = m_curPageNo;
+    toPageAnim(PageNo::kStone);
+    GameGloble::Ins().bgmName = BGMType::StonePage;
+}
+
+void BookMgr::retLastPageAnim() {
+    toPageAnim(m_oldPageNo);
+}
+
+}  // namespace lumo

@@ -1,0 +1,152 @@
+#include "book/BookView.h"
+
+#include "core/app/Const.h"
+#include "engine/anim/Tween.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Scene.h"
+
+namespace lumo {
+namespace {
+
+constexpr int PAGE_STACK_COUNT = 3;
+
+// Order indices. The inside covers put their tabs between the last two.
+constexpr int kUnderPapers = -1;
+constexpr int kResting = 0;
+constexpr int kTurning = 1;
+constexpr int kOverPapers = 2;
+
+float bookX(EPageDirType centred) {
+    return (centred == EPageDirType::Left ? Const::PTT_LEFT_POS_X : Const::PTT_RIGHT_POS_X) * kPixelsPerUnit;
+}
+
+}  // namespace
+
+void BookView::init(ObjectRef gameNode) {
+    m_table = Layout::instantiate("Prefab/book/table", gameNode);
+    m_bookNode = Object::create("book", gameNode);
+    m_coverPaper = std::make_unique<Paper>(m_bookNode, "coverPaper");
+    m_coverBackPaper = std::make_unique<Paper>(m_bookNode, "coverBackPaper");
+    showPageFlash({}, EPageDirType::Right);
+}
+
+void BookView::setCover(PageClass coverA, PageClass coverB, PageClass backCoverA, PageClass backCoverB) {
+    m_coverPaper->setPage(EPageType::A, coverA);
+    m_coverPaper->setPage(EPageType::B, coverB);
+    m_coverBackPaper->setPage(EPageType::A, backCoverA);
+    m_coverBackPaper->setPage(EPageType::B, backCoverB);
+    settle();
+}
+
+void BookView::setActive(bool active) {
+    m_table->setActive(active);
+    m_bookNode->setActive(active);
+}
+
+void BookView::showPageFlash(Spread spread, EPageDirType centred) {
+    Tween::killAll(m_bookNode);
+    while (!m_contPaper.empty()) dropPaper(0);
+    m_curDir = centred;
+    m_bookNode->localPosition.x = bookX(centred);
+    m_coverPaper->setShow(spread.left ? EPageType::B : EPageType::A);
+    m_contPaper.push_back(newPaper());
+    m_left = spread.left ? 0 : -1;
+    if (spread.left) {
+        m_contPaper.front()->setShow(EPageType::B);
+        m_contPaper.push_back(newPaper());
+        placeSpread(spread);
+    }
+    settle();
+}
+
+void BookView::turnPageNextAnim(Spread spread, Action done) {
+    const bool opening = closed();
+    if (++m_left + 1 == std::ssize(m_contPaper)) {
+        if (std::ssize(m_contPaper) == PAGE_STACK_COUNT) {
+            dropPaper(0);
+            --m_left;
+        }
+        m_contPaper.push_back(newPaper());
+    }
+    placeSpread(spread);
+    turn(*m_contPaper[m_left], opening, EPageDirType::Left, std::move(done));
+}
+
+void BookView::turnPageLastAnim(Spread spread, Action done) {
+    Paper& turning = *m_contPaper[m_left];
+    if (!spread.left) {
+        for (; m_left > 0; --m_left) dropPaper(0);
+        m_left = -1;
+    } else if (m_left > 0) {
+        --m_left;
+    } else {
+        if (std::ssize(m_contPaper) == PAGE_STACK_COUNT) dropPaper(PAGE_STACK_COUNT - 1);
+        m_contPaper.push_front(newPaper());
+        m_contPaper.front()->setShow(EPageType::B);
+    }
+    if (!closed()) placeSpread(spread);
+    turn(turning, closed(), EPageDirType::Right, std::move(done));
+}
+
+void BookView::moveBookAnim(EPageDirType centred, Action done) {
+    m_curDir = centred;
+    const Tween slide = Tween::moveLocalX(m_bookNode, bookX(centred), Const::BOOK_PAGE_FLIP_TIME).ease(Ease::InOutSine);
+    if (done) slide.onComplete(this, std::move(done));
+}
+
+Ref<Page> BookView::getCurPage() const {
+    if (closed()) return m_coverPaper->getPage(EPageType::A);
+    if (m_curDir == EPageDirType::Left) return m_contPaper[m_left]->getPage(EPageType::B);
+    return m_contPaper[m_left + 1]->getPage(EPageType::A);
+}
+
+BookView::PaperPtr BookView::newPaper() const {
+    return std::make_unique<Paper>(m_bookNode, "contPaper");
+}
+
+void BookView::dropPaper(int index) {
+    m_contPaper[index]->clear();
+    Scene::get().bury(std::move(m_contPaper[index]));
+    m_contPaper.erase(m_contPaper.begin() + index);
+}
+
+void BookView::placeSpread(Spread spread) {
+    Paper& left = *m_contPaper[m_left];
+    Paper& right = *m_contPaper[m_left + 1];
+    if (left.getPageType(EPageType::B) == spread.left && right.getPageType(EPageType::A) == spread.right) return;
+    left.setPage(EPageType::B, spread.left);
+    right.setPage(EPageType::A, spread.right);
+}
+
+void BookView::turn(Paper& paper, bool withCover, EPageDirType centred, Action done) {
+    Camera::main().orthographic = false;
+    for (const PaperPtr& any : m_contPaper) any->setCovered(false);
+    m_coverBackPaper->setCovered(false);
+    resetPaperOrder(&paper, withCover && !closed());
+
+    moveBookAnim(centred, {});
+    if (withCover) m_coverPaper->filp({}, [this, &paper] { resetPaperOrder(&paper, closed()); });
+    paper.filp([this, done = std::move(done)] {
+        settle();
+        done();
+    });
+}
+
+void BookView::resetPaperOrder(const Paper* turning, bool coverOnTop) {
+    m_coverPaper->setOrderIndex(coverOnTop ? kOverPapers : kUnderPapers);
+    m_coverBackPaper->setOrderIndex(kUnderPapers);
+    for (const PaperPtr& paper : m_contPaper) paper->setOrderIndex(paper.get() == turning ? kTurning : kResting);
+}
+
+/// The book at rest: flat, and with only the papers on top drawn.
+void BookView::settle() {
+    Camera::main().orthographic = true;
+    resetPaperOrder(nullptr, closed());
+    m_coverBackPaper->setCovered(closed());
+    for (int i = 0; i < std::ssize(m_contPaper); ++i) {
+        m_contPaper[i]->setCovered(closed() || (i != m_left && i != m_left + 1));
+    }
+}
+
+}  // namespace lumo

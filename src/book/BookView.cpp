@@ -122,7 +122,6 @@ void BookView::placeSpread(Spread spread) {
 void BookView::turn(Paper& paper, bool withCover, EPageDirType centred, Action done) {
     Camera::main().orthographic = false;
     for (const PaperPtr& any : m_contPaper) any->setCovered(false);
-    m_coverBackPaper->setCovered(false);
     resetPaperOrder(&paper, withCover && !closed());
 
     moveBookAnim(centred, {});
@@ -143,7 +142,6 @@ void BookView::resetPaperOrder(const Paper* turning, bool coverOnTop) {
 void BookView::settle() {
     Camera::main().orthographic = true;
     resetPaperOrder(nullptr, closed());
-    m_coverBackPaper->setCovered(closed());
     for (int i = 0; i < std::ssize(m_contPaper); ++i) {
         m_contPaper[i]->setCovered(closed() || (i != m_left && i != m_left + 1));
     }

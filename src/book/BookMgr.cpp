@@ -5,6 +5,7 @@
 #include "core/app/Const.h"
 #include "core/app/GameGloble.h"
 #include "core/sound/PublickSoundsController.h"
+#include "engine/base/Log.h"
 
 namespace lumo {
 namespace {

@@ -78,9 +78,6 @@ void CoverPageA::askForConsent() {
 }
 
 void CoverPageA::checkVersion() {
-    // A build without servers has no answer to wait for.
-    if (GlobalCfg::getInstance().NOR_SERVER_BASE_URL.empty()) return start();
-
     TimerMgr::getInstance().AddTimerTask(
         this, [this] { start(); }, WAIT_MAX_TIME);
     HttpPlt::ins->getProjDownloadInfo();

@@ -2,23 +2,40 @@
 
 #include <stdexcept>
 
+#include "book/BookMgr.h"
 #include "core/app/GameGloble.h"
+#include "core/app/GameMgr.h"
+#include "core/data/DataManager.h"
+#include "core/data/FatigueMgr.h"
 #include "core/guide/TipsManager.h"
 #include "core/window/AlertWndMgr.h"
 #include "engine/draw/Camera.h"
+#include "engine/scene/Scene.h"
 
 namespace lumo::Probe {
 
 State state() {
-    State state{.level = GameGloble::Ins().levelindex, .windows = AlertWndMgr::getInstance().openWndNames()};
+    const BookMgr& book = BookMgr::getInstance();
+    State state{book.getCurPageNo(), book.getCurGameTopicIndex(), AlertWndMgr::getInstance().openWndNames()};
     if (const auto hand = TipsManager::ins ? TipsManager::ins->pointsAt() : std::nullopt) {
         state.hand = Camera::main().worldToScreen(*hand);
     }
     return state;
 }
 
-void openPage(int, const RunUntil&) {
-    throw std::runtime_error("the app has no main book yet");
+void openPage(int page, const RunUntil& runUntil) {
+    if (page < PageNo::kCover || page > PageNo::kLastBook) throw std::runtime_error("the book has no such page");
+    // The rest reminder is the last of the services to start.
+    runUntil([] { return static_cast<bool>(FatigueMgr::getInstance()); });
+    DataManager::Ins().AgreeService();
+    AlertWndMgr::getInstance().closeAllWnd();
+    if (Scene::get().index() != SCENE_TYPE_MAIN) {
+        GameMgr::getInstance()->switchScene(SCENE_TYPE_MAIN);
+        runUntil([] { return Scene::get().index() == SCENE_TYPE_MAIN; });
+    }
+    BookMgr& book = BookMgr::getInstance();
+    runUntil([&] { return !book.isMoving(); });
+    book.showPageFlash(page);
 }
 
 void openBook(int, int, const RunUntil&) {

@@ -53,7 +53,7 @@ Picture Pictures::frame(const Drawing& drawing, const Yaml& source) {
 }
 
 Box Pictures::ink(const std::string& paint, const Where& where) {
-    const std::string recipe = "ink 1 " + hashOf(paint);
+    const std::string recipe = "ink 2 " + hashOf(paint);
     try {
         return inks.get(recipe, [&] {
             Box box;

@@ -122,8 +122,13 @@ struct Probe {
     bool reachesEdge = false;
 };
 
-Probe probe(const std::string& paint, const Box& region) {
+Probe probe(const std::string& paint, Box region) {
     constexpr int side = 400;
+    // librsvg misplaces anchored text that is scaled unevenly.
+    if (contains(paint, "<text")) {
+        const double longSide = std::max(region.width, region.height);
+        region = Box::around(region.middle(), longSide, longSide);
+    }
     const Pixels pixels(rasterise(paint, region, side, side));
     Box ink;
     for (int y = 0; y < side; ++y) {

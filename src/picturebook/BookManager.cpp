@@ -1,0 +1,175 @@
+#include "picturebook/BookManager.h"
+
+#include "book/BookPage.h"
+#include "core/app/Const.h"
+#include "core/app/GameMgr.h"
+#include "core/data/FatigueMgr.h"
+#include "core/sound/PublickSoundsController.h"
+#include "engine/Engine.h"
+#include "engine/anim/Tween.h"
+#include "engine/scene/Fields.h"
+#include "picturebook/SideTabs.h"
+
+namespace lumo {
+namespace {
+
+constexpr float kPageWidth = Const::DES_SCREEN_WIDTH;
+constexpr float kMoveTime = Const::BOOK_PAGE_FLIP_TIME;
+/// When the turning leaf stands on edge.
+constexpr float kEdgeOnTime = 0.3f;
+constexpr float kFadeInTime = 0.2f;
+constexpr float kHalfTurn = 180;
+constexpr int kFirstGamePage = 2;
+/// Less than a frame: holds that end in the same frame end together.
+constexpr double kTimeSlack = 1e-3;
+
+void layFlat(ObjectRef page, ObjectRef parent, float x) {
+    page->setParent(parent, false);
+    page->localPosition = {x, 0};
+    page->yaw = 0;
+}
+
+}  // namespace
+
+void BookManager::fields(Fields& field) {
+    field("Book", Book);
+    field("Bookbg", Bookbg);
+    field("rightPagebg", rightPagebg);
+    field("gameObjParent", gameObjParent);
+    field("UIEventSystem", UIEventSystem);
+    field("sideTabs", sideTabs);
+}
+
+void BookManager::BookAwake() {
+    Book->localPosition = {0, 0};
+    Bookbg->setActive(false);
+    LoadGamePage();
+    sideTabs->bind(this);
+}
+
+void BookManager::LoadGamePage() {
+    pages_Parent = loadPageSet();
+    pageArr_UI = pages_Parent->children();
+    for (const ObjectRef& page : pageArr_UI) page->setActive(false);
+    page_nowNum = 0;
+    page_now = pageArr_UI.at(0);
+}
+
+void BookManager::BookUpdate() {
+    page_now = pageArr_UI.at(page_nowNum);
+    pagePosType = page_nowNum % 2 == 0 ? PagePosType::Left : PagePosType::Right;
+    showSpread();
+    if (!m_moving) Book->localPosition.x = pagePosType == PagePosType::Left ? 0 : -kPageWidth;
+
+    if (activationPageList.insert(page_nowNum).second) {
+        page_now->component<BookPage>()->PageStart();
+    } else {
+        onChangePageOver();
+    }
+}
+
+void BookManager::showSpread() {
+    for (int i = 0; i < std::ssize(pageArr_UI); ++i) {
+        pageArr_UI[i]->setActive(i / 2 == page_nowNum / 2 || pageArr_UI[i] == m_underLeaf);
+    }
+}
+
+void BookManager::PageChangeUpdate(int num) {
+    page_nowNum += num;
+    if (page_nowNum == std::ssize(pageArr_UI) - 1) {
+        onLastPageReached();
+    } else {
+        BookUpdate();
+    }
+}
+
+void BookManager::onChangePageOver() const {
+    if (page_nowNum >= kFirstGamePage) BaseSoundsController::StopAllSounds();
+}
+
+void BookManager::beginMove() {
+    m_moving = true;
+    holdInput(kMoveTime);
+}
+
+void BookManager::NextPage(int num) {
+    if (m_moving) return;
+    beginMove();
+    if (pagePosType == PagePosType::Left) {
+        slideOn();
+    } else {
+        turnLeaf(num);
+    }
+}
+
+void BookManager::slideOn() {
+    PublickSoundsController::Ins->PlayLeftNextPage();
+    Tween::moveLocalX(Book, -kPageWidth, kMoveTime).onComplete(this, [this] {
+        m_moving = false;
+        PageChangeUpdate(1);
+    });
+}
+
+void BookManager::LastPage() {
+    if (m_moving || pagePosType != PagePosType::Right) return;
+    beginMove();
+    Tween::moveLocalX(Book, 0, kMoveTime).onComplete(this, [this] {
+        m_moving = false;
+        onChangePageOver();
+    });
+    PageChangeUpdate(-1);
+}
+
+void BookManager::turnLeaf(int num) {
+    m_underLeaf = pageArr_UI.at(page_nowNum - 1);
+    layFlat(page_now, rightPagebg, kPageWidth / 2);
+    GameMgr::getInstance()->setCameraOrthographic(false);
+    PublickSoundsController::Ins->PlayRightNextPage();
+
+    Tween::moveLocalX(Book, 0, kMoveTime);
+    Tween::yaw(rightPagebg, kHalfTurn, kMoveTime).onComplete(this, [this] { layLeafDown(); });
+    Tween::wait(this, kEdgeOnTime).onComplete(this, [this, num] { showBackOfLeaf(num); });
+}
+
+void BookManager::showBackOfLeaf(int num) {
+    layFlat(page_now, pages_Parent, kPageWidth);
+    PageChangeUpdate(num);
+    layFlat(page_now, rightPagebg, kPageWidth / 2);
+    page_now->yaw = kHalfTurn;
+
+    // The page that the leaf has uncovered would otherwise pop onto blank paper.
+    if (page_nowNum + 1 < std::ssize(pageArr_UI)) {
+        const ObjectRef uncovered = pageArr_UI[page_nowNum + 1];
+        uncovered->color.a = 0;
+        Tween::fade(uncovered, 1, kFadeInTime);
+    }
+}
+
+void BookManager::layLeafDown() {
+    layFlat(page_now, pages_Parent, 0);
+    rightPagebg->yaw = 0;
+    m_underLeaf = nullptr;
+    m_moving = false;
+    showSpread();
+    GameMgr::getInstance()->setCameraOrthographic(true);
+    FatigueMgr::getInstance()->init();
+}
+
+void BookManager::holdInput(float time) {
+    // Whoever has switched input on meanwhile has ended the holds before this one.
+    const double earlier = UIEventSystem->enabled() ? 0 : m_inputDue;
+    m_inputDue = std::max(earlier, Time::now() + time);
+    UIEventSystem->setEnabled(false);
+    startRoutine(IEEnableInput(time));
+}
+
+Routine BookManager::IEEnableInput(float time) {
+    co_await seconds(time);
+    releaseInput();
+}
+
+void BookManager::releaseInput() {
+    if (Time::now() + kTimeSlack >= m_inputDue) UIEventSystem->setEnabled(true);
+}
+
+}  // namespace lumo

@@ -1,0 +1,306 @@
+#include "picturebook/GameBookManager.h"
+
+#include "book/BookBindinger.h"
+#include "book/BookMgr.h"
+#include "core/app/Const.h"
+#include "core/app/GameApp.h"
+#include "core/app/GameGloble.h"
+#include "core/app/GameMgr.h"
+#include "core/data/DataManager.h"
+#include "core/guide/TipsManager.h"
+#include "core/net/HttpPlt.h"
+#include "core/ui/BookTools.h"
+#include "core/window/AlertWndMgr.h"
+#include "engine/anim/Tween.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Layout.h"
+#include "picturebook/GameBookPage.h"
+#include "picturebook/SideTabs.h"
+
+namespace lumo {
+namespace {
+
+constexpr char kTableLayout[] = "Prefab/book/table";
+constexpr char kSceneLayout[] = "Prefab/picturebook/scene";
+/// Completed by the book's level.
+constexpr char kPageSetLayout[] = "Prefab/picturebook/";
+constexpr char kBlankPageSet[] = "Prefab/picturebook/blank";
+constexpr int kBookCount = LifeBHVF + 1;
+
+constexpr int kFirstInfoPage = 2;
+constexpr int kFirstQuizPage = 3;
+constexpr int kSecondQuizPage = 5;
+
+/// Out of sight on any screen. What is parked there goes on running, which it would not if it were switched off.
+constexpr float kParkedY = 4096;
+constexpr float kLockedButtonAlpha = 0.4f;
+constexpr float kMascotTime = 3;
+constexpr float kMascotFinaleTime = 3.5f;
+constexpr float kNextBookDelay = 0.7f;
+
+struct TestPageSet {
+    std::string key;
+};
+
+}  // namespace
+
+LUMO_COMPONENT(GameBookManager);
+
+void GameBookManager::buildScene() {
+    Layout::instantiate(kTableLayout);
+    Layout::instantiate(kSceneLayout);
+}
+
+void GameBookManager::useTestPageSet(std::string key) {
+    Engine::get().state<TestPageSet>().key = std::move(key);
+}
+
+void GameBookManager::fields(Fields& field) {
+    BookManager::fields(field);
+    field("leftNextBtn", leftNextBtn);
+    field("rigthLastBtn", rigthLastBtn);
+    field("rigthOverPopup", rigthOverPopup);
+    field("rigthNextBtn", rigthNextBtn);
+    field("rigthRefreshBtn", rigthRefreshBtn);
+    field("iTime", iTime);
+    field("QTime", QTime);
+    field("overAnim", overAnim);
+    field("tavoitTitle", tavoitTitle);
+    field("tavoitAnim", tavoitAnim);
+    field("overlay", overlay);
+    field("tips", tips);
+    field("stone", stone);
+}
+
+void GameBookManager::onAwake() {
+    ins = this;
+    GameGloble::Ins().nowsceneName = ScenceName::game;
+    BookAwake();
+}
+
+void GameBookManager::BookAwake() {
+    BookManager::BookAwake();
+    Bookbg->setActive(true);
+    bindButtons();
+    ScreenAdp::adp();
+    BookMgr::getInstance().setActive(false);
+    TipsManager::ins->initTips(tips);
+}
+
+ObjectRef GameBookManager::loadPageSet() {
+    std::string key = Engine::get().state<TestPageSet>().key;
+    if (key.empty()) key = kPageSetLayout + std::to_string(GameGloble::Ins().levelindex % kBookCount);
+    const ObjectRef pageSet = Layout::instantiate(key, gameObjParent);
+    return pageSet ? pageSet : Layout::instantiate(kBlankPageSet, gameObjParent);
+}
+
+void GameBookManager::bindButtons() {
+    constexpr bool kNoBounce = false;
+    BookTools::ButtonAddScaleAction(
+        leftNextBtn, [this] { LeftNextBtnAction(); }, PointerEventType::Down, kNoBounce);
+    BookTools::ButtonAddScaleAction(
+        rigthLastBtn, [this] { rigthLastBtnction(); }, PointerEventType::Down, kNoBounce);
+    BookTools::ButtonAddScaleAction(rigthNextBtn, [this] { rigthNextBtnction(); });
+    BookTools::ButtonAddScaleAction(rigthRefreshBtn, [this] {
+        RigthOverPopupShow(false);
+        currentGamePage()->RefreshGame();
+    });
+    sideTabs->onChosen = [this](IconType iconType) { onTabChosen(iconType); };
+}
+
+void GameBookManager::onUpdate() {
+    const Ref<GameBookPage> page = currentGamePage();
+    if (!page) return;
+    const ObjectRef button = turnButton(pagePosType);
+    button->color.a = button->component<EventTrigger>()->enabled() && verifyChangePage() ? 1 : kLockedButtonAlpha;
+
+    const bool inView = gameState != BookGameState::Stone && !AlertWndMgr::getInstance().isShowingWnd() && !isMoving();
+    if (page->replayOnSpace && inView && Input::get().keyPressed(Key::Space)) page->RefreshGame();
+}
+
+Ref<GameBookPage> GameBookManager::currentGamePage() const {
+    return page_now->component<GameBookPage>();
+}
+
+bool GameBookManager::isTopicGameOver() const {
+    return DataManager::Ins().IsTopicGameOver(GameGloble::Ins().levelindex);
+}
+
+void GameBookManager::BookUpdate() {
+    if (page_nowNum >= kFirstInfoPage) dressSpread();
+    BookManager::BookUpdate();
+    if (const Ref<GameBookPage> page = currentGamePage()) page->onBackInView();
+}
+
+void GameBookManager::dressSpread() {
+    const int left = page_nowNum / 2 * 2;
+    const auto dress = [](ObjectRef page, Ref<GameTitle> card, ObjectRef button) {
+        const Ref<GameBookPage> gamePage = page->component<GameBookPage>();
+        if (!gamePage || card->object()->parent() == page) return;
+        if (const Ref<GameBookPage> last = card->object()->parent()->component<GameBookPage>()) last->onPageUnabled();
+        for (const ObjectRef& part : {card->object(), button}) {
+            part->setParent(page, false);
+            part->setActive(true);
+        }
+        gamePage->takeTitleCard(card);
+    };
+    dress(pageArr_UI.at(left), iTime, leftNextBtn);
+    dress(pageArr_UI.at(left + 1), QTime, rigthLastBtn);
+}
+
+void GameBookManager::enableUISwitchBtn(bool enable, PagePosType side) {
+    turnButton(side)->component<EventTrigger>()->setEnabled(enable);
+    enableLeftAndRightIcon = enable;
+}
+
+void GameBookManager::setLeftNextBtnState(bool tip) {
+    leftNextBtn->component<Animator>()->play(tip ? "tip" : "nor");
+}
+
+bool GameBookManager::verifyChangePage() const {
+    return !currentGamePage()->guiding();
+}
+
+void GameBookManager::LeftNextBtnAction() {
+    if (pagePosType != PagePosType::Left || !verifyChangePage()) return;
+    setLeftNextBtnState(false);
+    NextPage(1);
+}
+
+void GameBookManager::rigthLastBtnction() {
+    if (!verifyChangePage()) return;
+    RigthOverPopupShow(false);
+    LastPage();
+}
+
+void GameBookManager::NextActivabtn() {
+    if (pagePosType == PagePosType::Right) {
+        RigthOverPopupShow(true);
+    } else {
+        leftNextBtn->component<EventTrigger>()->setEnabled(true);
+    }
+}
+
+void GameBookManager::rigthNextBtnction() {
+    if (isTopicGameOver()) {
+        toNextTopicGame();
+        return;
+    }
+    const bool firstQuizOpen = !DataManager::Ins().isQGameOver(GameGloble::Ins().levelindex, kFirstQuizPage);
+    toNextPageCore(page_nowNum == kSecondQuizPage && firstQuizOpen ? kFirstInfoPage - kSecondQuizPage : 1);
+}
+
+void GameBookManager::toNextPageCore(int num) {
+    RigthOverPopupShow(false);
+    TavotAwake(false);
+    setLeftNextBtnState(false);
+    NextPage(num);
+}
+
+void GameBookManager::toNextTopicGame() {
+    page_now = pageArr_UI.at(page_nowNum);
+    RigthOverPopupShow(false);
+    holdInput(kNextBookDelay);
+    startRoutine(NextGame());
+}
+
+Routine GameBookManager::NextGame() {
+    co_await seconds(kNextBookDelay);
+    // The scene may end in the middle of a leaf turn, and the camera outlives it.
+    GameMgr::getInstance()->setCameraOrthographic(true);
+    int& level = GameGloble::Ins().levelindex;
+    if (level >= kBookCount - 1) {
+        backToLevelMenu();
+        BookMgr::getInstance().showPageFlash(BookBindinger::getTopicStartPage(BookMgr::getInstance().getNextTopicNo()));
+    } else {
+        ++level;
+        BaseSoundsController::StopAllSounds();
+        GameMgr::getInstance()->switchScene(SCENE_TYPE_GAME);
+    }
+}
+
+void GameBookManager::backToLevelMenu() {
+    GameMgr::getInstance()->switchScene(SCENE_TYPE_MAIN);
+}
+
+void GameBookManager::onTabChosen(IconType iconType) {
+    if (iconType == IconType::Life) backToLevelMenu();
+    if (iconType == IconType::Stone) NewStoneShow();
+}
+
+void GameBookManager::showPages(bool show) {
+    gameObjParent->localPosition.y = show ? 0 : kParkedY;
+    overlay->color.a = show ? 1 : 0;
+}
+
+void GameBookManager::setGameUIVisible(bool visible) {
+    if (gameState == BookGameState::Stone) {
+        stone->localPosition.y = visible ? 0 : kParkedY;
+    } else {
+        showPages(visible);
+    }
+}
+
+void GameBookManager::NewStoneShow() {
+    if (gameState == BookGameState::Stone) return;
+    BaseSoundsController::StopAllSounds();
+    AlertWndMgr::getInstance().closeAllWnd();
+    gameState = BookGameState::Stone;
+    stone->localPosition.y = 0;
+    Book->localPosition.x = 0;
+    showPages(false);
+    after(0.3f, BaseSoundsController::StopAllSounds);
+    GameGloble::Ins().bgmName = BGMType::StonePage;
+    HttpPlt::ins->viewPage("StonePage", "石头页");
+}
+
+void GameBookManager::closeStoneView() {
+    gameState = BookGameState::Game;
+    stone->localPosition.y = kParkedY;
+    Tween::killAll(Book);
+    Book->localPosition.x = pagePosType == PagePosType::Right ? -Const::DES_SCREEN_WIDTH : 0;
+    showPages(true);
+    GameGloble::Ins().bgmName = BGMType::GamePage;
+    if (const Ref<GameBookPage> page = currentGamePage()) page->onBackInView();
+}
+
+void GameBookManager::TavotAwake(bool show) {
+    tavoitTitle->setActive(show);
+    if (show) TavoitTitleSetActive(0);
+}
+
+void GameBookManager::TavoitTitleSetActive(int index) {
+    for (const ObjectRef& step : tavoitTitle->children()) step->setActive(step->siblingIndex() == index);
+}
+
+void GameBookManager::TavoShow(Action action, int index) {
+    startRoutine(IETavoShow(std::move(action), index));
+}
+
+Routine GameBookManager::IETavoShow(Action action, int index) {
+    const Ref<GameBookPage> quiz = pageArr_UI.at(page_nowNum | 1)->component<GameBookPage>();
+    const bool finale = index >= kMascotStages;
+    if (finale) quiz->closeGame();
+    co_await quiz->untilInView();
+
+    // The hold is asked for first, so it ends before the page's action begins the next pause.
+    const float time = finale ? kMascotTime + kMascotFinaleTime : kMascotTime;
+    holdInput(time);
+    enableUISwitchBtn(false, PagePosType::Right);
+    tavoitAnim->setInteger(AnimatorValue::Blend, index);
+    tavoitAnim->play("show");
+    PublickSoundsController::Ins->PlayTavotVoice(quiz, index);
+    co_await seconds(time);
+    co_await quiz->untilInView();
+
+    TavoitTitleSetActive(index);
+    if (finale) {
+        quiz->GameOver(0);
+    } else {
+        enableUISwitchBtn(true, PagePosType::Right);
+        if (action) action();
+    }
+}
+
+}  // namespace lumo

@@ -1,7 +1,12 @@
 #include "picturebook/BookManager.h"
 
 #include "book/BookPage.h"
+#include "book/home/StongManager.h"
 #include "core/app/Const.h"
+#include "core/data/DataManager.h"
+#include "core/net/HttpPlt.h"
+#include "core/window/AlertWndMgr.h"
+#include "engine/scene/Layout.h"
 #include "core/app/GameMgr.h"
 #include "core/data/FatigueMgr.h"
 #include "core/sound/PublickSoundsController.h"
@@ -20,6 +25,11 @@ constexpr float kEdgeOnTime = 0.3f;
 constexpr float kFadeInTime = 0.2f;
 constexpr float kHalfTurn = 180;
 constexpr int kFirstGamePage = 2;
+constexpr char kStoneViewLayout[] = "Prefab/main/stoneView";
+/// Out of sight on any screen. What is parked there goes on running, which it would not if it were switched off.
+constexpr float kParkedY = 4096;
+/// Also silences what a page was just about to say.
+constexpr float kSecondHushDelay = 0.3f;
 /// Less than a frame: holds that end in the same frame end together.
 constexpr double kTimeSlack = 1e-3;
 
@@ -38,12 +48,14 @@ void BookManager::fields(Fields& field) {
     field("gameObjParent", gameObjParent);
     field("UIEventSystem", UIEventSystem);
     field("sideTabs", sideTabs);
+    field("stone", stone);
 }
 
 void BookManager::BookAwake() {
     Book->localPosition = {0, 0};
     Bookbg->setActive(false);
     LoadGamePage();
+    loadStoneView();
     sideTabs->bind(this);
 }
 
@@ -153,6 +165,56 @@ void BookManager::layLeafDown() {
     showSpread();
     GameMgr::getInstance()->setCameraOrthographic(true);
     FatigueMgr::getInstance()->init();
+}
+
+void BookManager::loadStoneView() {
+    // It is awake from the start, so that its set-up has run before the child's profile is loaded into it.
+    stone->localPosition.y = kParkedY;
+    m_stones = Layout::instantiate(kStoneViewLayout, stone)->components<StongManager>(true).at(0);
+    const auto slideTo = [this](StonePageState half) {
+        holdInput(kMoveTime);
+        Tween::moveLocalX(Book, half == StonePageState::Left ? 0 : -kPageWidth, kMoveTime);
+    };
+    m_stones->setHost({slideTo, [this] { closeStoneView(); }});
+}
+
+void BookManager::NewStoneShow() {
+    if (gameState == BookGameState::Stone || m_moving) return;
+    BaseSoundsController::StopAllSounds();
+    AlertWndMgr::getInstance().closeAllWnd();
+    gameState = BookGameState::Stone;
+    stone->localPosition.y = 0;
+    Book->localPosition.x = 0;
+    showPages(false);
+    m_stones->UpdateUserData();
+    after(kSecondHushDelay, BaseSoundsController::StopAllSounds);
+    GameGloble::Ins().bgmName = BGMType::StonePage;
+    HttpPlt::ins->viewPage("StonePage", "石头页");
+}
+
+void BookManager::closeStoneView() {
+    gameState = BookGameState::Game;
+    stone->localPosition.y = kParkedY;
+    Tween::killAll(Book);
+    Book->localPosition.x = pagePosType == PagePosType::Right ? -kPageWidth : 0;
+    showPages(true);
+}
+
+void BookManager::showPages(bool show) {
+    gameObjParent->localPosition.y = show ? 0 : kParkedY;
+}
+
+void BookManager::setGameUIVisible(bool visible) {
+    if (gameState == BookGameState::Stone) {
+        stone->localPosition.y = visible ? 0 : kParkedY;
+    } else {
+        showPages(visible);
+    }
+}
+
+void BookManager::backToLevelMenu() {
+    DataManager::Ins().backMainType = BackMainType::Life;
+    GameMgr::getInstance()->switchScene(SCENE_TYPE_MAIN);
 }
 
 void BookManager::holdInput(float time) {

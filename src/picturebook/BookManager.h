@@ -9,6 +9,7 @@
 namespace lumo {
 
 class SideTabs;
+class StongManager;
 
 enum class PagePosType { Cover, Left, Right };
 enum class BookGameState { Main, Game, Stone, Setting, SysSetting };
@@ -31,6 +32,13 @@ public:
     void holdInput(float time);
     /// Switches input on, unless a hold is still running.
     void releaseInput();
+
+    /// Shows the stone collection in place of the pages.
+    void NewStoneShow();
+    /// Hides the pages behind the settings window, and shows them again.
+    void setGameUIVisible(bool visible);
+    /// Leaves for the main book's level menu.
+    void backToLevelMenu();
 
     BookGameState gameState = BookGameState::Game;
     PagePosType pagePosType = PagePosType::Left;
@@ -56,11 +64,14 @@ protected:
     /// The tree whose children are the pages.
     virtual ObjectRef loadPageSet() = 0;
     virtual void onLastPageReached() {}
+    virtual void showPages(bool show);
+    virtual void closeStoneView();
 
     void onStart() override { BookUpdate(); }
 
 private:
     void LoadGamePage();
+    void loadStoneView();
     void PageChangeUpdate(int num);
     void onChangePageOver() const;
     void showSpread();
@@ -74,6 +85,8 @@ private:
     /// The pivot of the turning leaf, on the fold.
     ObjectRef rightPagebg;
     ObjectRef pages_Parent;
+    ObjectRef stone;
+    Ref<StongManager> m_stones;
     std::set<int> activationPageList;
     /// The left page that the turning leaf is about to cover.
     ObjectRef m_underLeaf;

@@ -2,21 +2,17 @@
 
 #include "book/BookBindinger.h"
 #include "book/BookMgr.h"
-#include "core/app/Const.h"
 #include "core/app/GameApp.h"
 #include "core/app/GameGloble.h"
 #include "core/app/GameMgr.h"
 #include "core/data/DataManager.h"
 #include "core/guide/TipsManager.h"
-#include "core/net/HttpPlt.h"
 #include "core/ui/BookTools.h"
 #include "core/window/AlertWndMgr.h"
-#include "engine/anim/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Layout.h"
 #include "picturebook/GameBookPage.h"
-#include "picturebook/SideTabs.h"
 
 namespace lumo {
 namespace {
@@ -32,8 +28,6 @@ constexpr int kFirstInfoPage = 2;
 constexpr int kFirstQuizPage = 3;
 constexpr int kSecondQuizPage = 5;
 
-/// Out of sight on any screen. What is parked there goes on running, which it would not if it were switched off.
-constexpr float kParkedY = 4096;
 constexpr float kLockedButtonAlpha = 0.4f;
 constexpr float kMascotTime = 3;
 constexpr float kMascotFinaleTime = 3.5f;
@@ -70,7 +64,6 @@ void GameBookManager::fields(Fields& field) {
     field("tavoitAnim", tavoitAnim);
     field("overlay", overlay);
     field("tips", tips);
-    field("stone", stone);
 }
 
 void GameBookManager::onAwake() {
@@ -83,6 +76,7 @@ void GameBookManager::BookAwake() {
     BookManager::BookAwake();
     Bookbg->setActive(true);
     bindButtons();
+    if (std::exchange(GameGloble::Ins().isGoToLastPage, false)) openAt(1);
     ScreenAdp::adp();
     BookMgr::getInstance().setActive(false);
     TipsManager::ins->initTips(tips);
@@ -106,7 +100,6 @@ void GameBookManager::bindButtons() {
         RigthOverPopupShow(false);
         currentGamePage()->RefreshGame();
     });
-    sideTabs->onChosen = [this](IconType iconType) { onTabChosen(iconType); };
 }
 
 void GameBookManager::onUpdate() {
@@ -220,47 +213,13 @@ Routine GameBookManager::NextGame() {
     }
 }
 
-void GameBookManager::backToLevelMenu() {
-    GameMgr::getInstance()->switchScene(SCENE_TYPE_MAIN);
-}
-
-void GameBookManager::onTabChosen(IconType iconType) {
-    if (iconType == IconType::Life) backToLevelMenu();
-    if (iconType == IconType::Stone) NewStoneShow();
-}
-
 void GameBookManager::showPages(bool show) {
-    gameObjParent->localPosition.y = show ? 0 : kParkedY;
+    BookManager::showPages(show);
     overlay->color.a = show ? 1 : 0;
 }
 
-void GameBookManager::setGameUIVisible(bool visible) {
-    if (gameState == BookGameState::Stone) {
-        stone->localPosition.y = visible ? 0 : kParkedY;
-    } else {
-        showPages(visible);
-    }
-}
-
-void GameBookManager::NewStoneShow() {
-    if (gameState == BookGameState::Stone) return;
-    BaseSoundsController::StopAllSounds();
-    AlertWndMgr::getInstance().closeAllWnd();
-    gameState = BookGameState::Stone;
-    stone->localPosition.y = 0;
-    Book->localPosition.x = 0;
-    showPages(false);
-    after(0.3f, BaseSoundsController::StopAllSounds);
-    GameGloble::Ins().bgmName = BGMType::StonePage;
-    HttpPlt::ins->viewPage("StonePage", "石头页");
-}
-
 void GameBookManager::closeStoneView() {
-    gameState = BookGameState::Game;
-    stone->localPosition.y = kParkedY;
-    Tween::killAll(Book);
-    Book->localPosition.x = pagePosType == PagePosType::Right ? -Const::DES_SCREEN_WIDTH : 0;
-    showPages(true);
+    BookManager::closeStoneView();
     GameGloble::Ins().bgmName = BGMType::GamePage;
     if (const Ref<GameBookPage> page = currentGamePage()) page->onBackInView();
 }

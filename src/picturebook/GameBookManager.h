@@ -7,12 +7,11 @@ namespace lumo {
 
 class GameBookPage;
 class GameTitle;
-enum class IconType;
 
 enum class OverAmimType { GetYe, Good, Stone };
 
 /// Runs the picture book of `GameGloble::levelindex` in the game scene: its page set, the title cards and page-turn
-/// buttons that travel with the spread, the mascot show, the popup after a quiz, the stone view and the next book.
+/// buttons that travel with the spread, the mascot show, the popup after a quiz, and the next book.
 class GameBookManager : public BookManager {
 public:
     static inline Ref<GameBookManager> ins;
@@ -46,13 +45,6 @@ public:
     void setLeftNextBtnState(bool tip);
     ObjectRef turnButton(PagePosType side) const { return side == PagePosType::Left ? leftNextBtn : rigthLastBtn; }
 
-    void NewStoneShow();
-    void closeStoneView();
-    /// Hides the pages behind the settings window, and shows them again.
-    void setGameUIVisible(bool visible);
-    /// Leaves for the main book's level menu.
-    void backToLevelMenu();
-
     void fields(Fields& field) override;
 
 private:
@@ -62,6 +54,8 @@ private:
     void BookUpdate() override;
     ObjectRef loadPageSet() override;
     void onLastPageReached() override { toNextTopicGame(); }
+    void showPages(bool show) override;
+    void closeStoneView() override;
 
     void bindButtons();
     void dressSpread();
@@ -73,8 +67,6 @@ private:
     void toNextPageCore(int num);
     void toNextTopicGame();
     Routine NextGame();
-    void onTabChosen(IconType iconType);
-    void showPages(bool show);
     void TavoitTitleSetActive(int index);
     Routine IETavoShow(Action action, int index);
 
@@ -91,7 +83,6 @@ private:
     /// What is fixed to the screen above the pages: the over animations, the mascot and the guide hand.
     ObjectRef overlay;
     ObjectRef tips;
-    ObjectRef stone;
 };
 
 }  // namespace lumo

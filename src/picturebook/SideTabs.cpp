@@ -49,7 +49,8 @@ void SideTabs::IconBtnClickAction(IconType iconType, ObjectRef tab) {
     if (m_book->page_nowNum == 0 || !m_book->enableLeftAndRightIcon) return;
     if (const Ref<Toggle> toggle = tab->component<Toggle>(); toggle->isOn()) {
         toggle->setOn(false);
-        if (onChosen) onChosen(iconType);
+        if (iconType == IconType::Life) m_book->backToLevelMenu();
+        if (iconType == IconType::Stone) m_book->NewStoneShow();
         return;
     }
 

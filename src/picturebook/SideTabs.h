@@ -14,9 +14,6 @@ enum class IconType { Life, Matter, ES, ET, Stone, Setting };
 /// The bookmarks on both edges of a picture book. A first tap slides one out for a while; a second uses it.
 class SideTabs : public Component {
 public:
-    /// Hears the second tap on a tab.
-    std::function<void(IconType)> onChosen;
-
     void bind(Ref<BookManager> book);
     /// Offers the right column's stone tab for a while, after a stone is won.
     void StoneIconShow();

@@ -1,0 +1,273 @@
+#include "core/guide/TipsManager.h"
+#include "core/ui/BookTools.h"
+#include "engine/draw/Camera.h"
+#include "support/PictureBookTest.h"
+
+namespace lumo {
+namespace {
+
+/// A page with one button, which runs whatever the test has put into `onTap`; at first it wins the game.
+class OneButtonPage : public GameBookPage {
+public:
+    using GameBookPage::GameInputControll;
+
+    Action onTap = [this] { GameOver(0); };
+    int starts = 0;
+
+    void PageAwake() override {
+        button = Object::create("win", object());
+        button->size = {400, 400};
+        BookTools::TriggerAddAction(button, [this] {
+            finishGuide();
+            onTap();
+        });
+        GameBookPage::PageAwake();
+    }
+
+private:
+    void setBtnsEnable(bool enable) override { setTrigger(button, enable); }
+    Routine IEStartBtnOnClick() override {
+        ++starts;
+        co_await introTitle(1);
+        GameInputControll(0, 0);
+    }
+    void guideStep(int) override {
+        setTrigger(button, true);
+        pointAt(button);
+    }
+
+    ObjectRef button;
+};
+
+class BookEngine : public PictureBookTest {
+protected:
+    /// Opens a book of one-button pages at its title.
+    void open(int level = LifeTT) {
+        GameBookManager::useTestPageSet("Prefab/picturebook/animalBirth");
+        play.book(level, 0);
+        for (int index = 2; index <= 5; ++index) {
+            const ObjectRef sheet = book().pageArr_UI[index];
+            sheet->component<GameBookPage>()->destroy();
+            sheet->find("game")->destroyChildren();
+            sheet->add<OneButtonPage>()->curPageTipsEventType = TipsEventType{10 + index};
+        }
+    }
+
+    static OneButtonPage& page(int index) { return *book().pageArr_UI[index]->component<OneButtonPage>(); }
+    static bool showing(OverAmimType type) { return book().overAnimOf(type)->activeSelf(); }
+
+    void tapButton() {
+        ASSERT_TRUE(play.waitUntil([] { return page(book().page_nowNum).starts > 0; }));
+        play.tap("/win");
+    }
+
+    void winPage(OverAmimType reward) {
+        tapButton();
+        EXPECT_TRUE(play.waitUntil([&] { return showing(reward); }, 1));
+        expectPageFinished();
+    }
+
+    void playGame(OverAmimType quizReward = OverAmimType::Good) {
+        winPage(OverAmimType::GetYe);
+        turnToQuiz();
+        winPage(quizReward);
+    }
+
+    /// To a quiz whose guide has been played, so that it can be turned away from.
+    void openFirstQuiz() {
+        open();
+        TipsManager::SaveTipsType(TipsEventType::GameLife_TT03);
+        chooseGame(1);
+        winPage(OverAmimType::GetYe);
+        turnToQuiz();
+    }
+
+    /// Plays on until the stone's animation has just begun.
+    void winStone(int level = LifeTT) {
+        open(level);
+        chooseGame(1);
+        playGame();
+        goOn();
+        waitForPage(4);
+        winPage(OverAmimType::GetYe);
+        turnToQuiz();
+        tapButton();
+    }
+
+    float secondsUntilInput() {
+        const double start = play.time();
+        play.waitForInput();
+        return static_cast<float>(play.time() - start);
+    }
+};
+
+TEST_F(BookEngine, TheSecondGameLeadsBackToTheFirstAndOnToTheStoneAndTheNextBook) {
+    open();
+    chooseGame(2);
+    EXPECT_TRUE(Camera::main().orthographic);
+    playGame();
+    EXPECT_FALSE(DataManager::Ins().HasStone(LifeTT));
+    goOn();
+    waitForPage(2);
+    playGame(OverAmimType::Stone);
+    EXPECT_TRUE(DataManager::Ins().HasStone(LifeTT));
+
+    replay();
+    winPage(OverAmimType::Good);
+    goOn();
+    waitForPage(0);
+    EXPECT_EQ(play.app().level, LifeEC);
+    EXPECT_TRUE(play.inputOn());
+}
+
+TEST_F(BookEngine, TheLastBookLeadsToTheFirstTopic) {
+    winStone(LifeBHVF);
+    goOn();
+    play.wait(2);
+    EXPECT_FALSE(play.inGameScene());
+    EXPECT_EQ(play.app().page, 8);
+}
+
+TEST_F(BookEngine, APageIsLeftOnlyAfterItsGuideAndIsStartedOnce) {
+    open();
+    chooseGame(1);
+    waitForHand();
+    play.tap(at("leftNextBtn"));
+    play.wait(2);
+    EXPECT_EQ(play.app().page, 2);
+
+    playGame();
+    turnBack();
+    EXPECT_FALSE(play.target("rigthNextBtn"));
+    turnToQuiz();
+    play.waitForTarget("rigthNextBtn", 1);
+    play.wait(3);
+    EXPECT_EQ(page(2).starts, 1);
+    EXPECT_EQ(page(3).starts, 1);
+}
+
+TEST_F(BookEngine, TheStoneIsSavedBeforeItsAnimation) {
+    open();
+    DataManager::Ins().AddTopicLevelOver(LifeTT, 5);
+    chooseGame(1);
+    winPage(OverAmimType::GetYe);
+    turnToQuiz();
+    page(3).onTap = [] { page(3).GameOver(3); };
+    tapButton();
+    play.restart();
+    EXPECT_TRUE(DataManager::Ins().HasStone(LifeTT));
+}
+
+TEST_F(BookEngine, AQuizThatEndsBehindTheChildsBackEndsOnTheReturn) {
+    openFirstQuiz();
+    page(3).onTap = [] { page(3).after(0.5f, [] { page(3).GameOver(0); }); };
+    tapButton();
+    turnBack();
+    EXPECT_FALSE(recorded(LifeTT, 3));
+    turnToQuiz();
+    expectPageFinished();
+}
+
+TEST_F(BookEngine, AClosedGameTakesNoTouchesAndCannotBeTurnedUntilTheReplay) {
+    openFirstQuiz();
+    page(3).onTap = [] { page(3).closeGame(); };
+    tapButton();
+    EXPECT_FALSE(play.target("/win"));
+    EXPECT_FALSE(play.target("rigthLastBtn"));
+
+    page(3).GameOver(0);
+    page(3).stopAllRoutines();
+    replay();
+    EXPECT_TRUE(play.target("/win"));
+    EXPECT_TRUE(play.target("rigthLastBtn"));
+}
+
+TEST_F(BookEngine, TheMascotShowKeepsTheNextStagesPauseAndEndsTheFifthStage) {
+    openFirstQuiz();
+    int solved = 0;
+    page(3).onTap = [&] { book().TavoShow([] { page(3).GameInputControll(0, 2); }, ++solved); };
+    for (int stage = 1; stage < GameBookManager::kMascotStages; ++stage) {
+        tapButton();
+        EXPECT_NEAR(secondsUntilInput(), 3 + 2, 0.2);
+    }
+    tapButton();
+    play.wait(6);
+    EXPECT_FALSE(recorded(LifeTT, 3));
+    expectPageFinished();
+}
+
+TEST_F(BookEngine, InputReturnsWithTheLastWindowEvenIfThePageStopsItsRoutines) {
+    openFirstQuiz();
+    page(3).onTap = [] {
+        page(3).GameInputControll(0, 3);
+        page(3).GameInputControll(0, 1);
+        page(3).stopAllRoutines();
+    };
+    tapButton();
+    EXPECT_NEAR(secondsUntilInput(), 3, 0.2);
+}
+
+TEST_F(BookEngine, TheWonStoneIsOneTapAwayAndThePopupWaitsBehindIt) {
+    DataManager::Ins().SetName("朵朵");
+    winStone();
+    play.wait(1);
+    play.tap("rigthIcon/stone");
+    play.wait(8);
+    EXPECT_EQ(book().gameState, BookGameState::Stone);
+    EXPECT_FALSE(play.target("rigthNextBtn"));
+
+    play.tap("setingBtn");
+    play.tap("userSetLastBtn");
+    play.tap("stongExitLastBtn");
+    play.waitForTarget("rigthNextBtn", 1);
+    EXPECT_EQ(play.app().page, 5);
+    EXPECT_EQ(DataManager::Ins().GetName(), "朵朵");
+}
+
+TEST_F(BookEngine, ATabThatHasSlidBackNeedsTwoTapsAgain) {
+    open();
+    chooseGame(1);
+    waitForHand();
+    play.tap("leftIcon/life");
+    play.wait(4);
+    play.tap("leftIcon/life");
+    play.wait(1);
+    EXPECT_TRUE(play.inGameScene());
+    play.tap("leftIcon/life");
+    play.wait(1);
+    EXPECT_FALSE(play.inGameScene());
+    EXPECT_EQ(play.app().page, 5);
+}
+
+TEST_F(BookEngine, TheSettingsAreBehindTheGate) {
+    for (const auto& [opener, button] : {std::pair{"rigthIcon/setting", "setting/settings"},
+                                         std::pair{"titleOpenBtn", "PanelOpenBtn"}}) {
+        play.restart();
+        play.book(LifeTT, 1);
+        play.wait(1);
+        EXPECT_FALSE(play.target(button)) << button;
+        play.tap(opener);
+        play.wait(0.6f);
+        play.tap(button);
+        EXPECT_THAT(play.app().windows, testing::ElementsAre("VerifyWnd"));
+    }
+}
+
+TEST_F(BookEngine, AMissingBookOffersTheWayBack) {
+    GameBookManager::useTestPageSet("Prefab/picturebook/missing");
+    play.book(LifeTT, 0);
+    play.tap("page1/home");
+    play.wait(1);
+    EXPECT_FALSE(play.inGameScene());
+}
+
+TEST_F(BookEngine, SurvivesTheMonkey) {
+    for (const unsigned seed : {1, 2, 3}) {
+        play.restart();
+        open();
+        expectSurvivesMonkey(200, {.seed = seed, .until = [] { return GameGloble::Ins().levelindex != LifeTT; }});
+    }
+}
+
+}  // namespace
+}  // namespace lumo

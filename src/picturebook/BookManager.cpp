@@ -3,16 +3,16 @@
 #include "book/BookPage.h"
 #include "book/home/StongManager.h"
 #include "core/app/Const.h"
-#include "core/data/DataManager.h"
-#include "core/net/HttpPlt.h"
-#include "core/window/AlertWndMgr.h"
-#include "engine/scene/Layout.h"
 #include "core/app/GameMgr.h"
+#include "core/data/DataManager.h"
 #include "core/data/FatigueMgr.h"
+#include "core/net/HttpPlt.h"
 #include "core/sound/PublickSoundsController.h"
+#include "core/window/AlertWndMgr.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Layout.h"
 #include "picturebook/SideTabs.h"
 
 namespace lumo {
@@ -57,6 +57,11 @@ void BookManager::BookAwake() {
     LoadGamePage();
     loadStoneView();
     sideTabs->bind(this);
+}
+
+void BookManager::onDestroy() {
+    // The scene may end in the middle of a leaf turn, and the camera outlives it.
+    if (GameMgr::getInstance()) GameMgr::getInstance()->setCameraOrthographic(true);
 }
 
 void BookManager::LoadGamePage() {

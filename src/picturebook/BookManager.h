@@ -68,6 +68,7 @@ protected:
     virtual void closeStoneView();
 
     void onStart() override { BookUpdate(); }
+    void onDestroy() override;
 
 private:
     void LoadGamePage();

@@ -200,8 +200,6 @@ void GameBookManager::toNextTopicGame() {
 
 Routine GameBookManager::NextGame() {
     co_await seconds(kNextBookDelay);
-    // The scene may end in the middle of a leaf turn, and the camera outlives it.
-    GameMgr::getInstance()->setCameraOrthographic(true);
     int& level = GameGloble::Ins().levelindex;
     if (level >= kBookCount - 1) {
         backToLevelMenu();

@@ -240,8 +240,8 @@ TEST_F(BookEngine, ATabThatHasSlidBackNeedsTwoTapsAgain) {
 }
 
 TEST_F(BookEngine, TheSettingsAreBehindTheGate) {
-    for (const auto& [opener, button] : {std::pair{"rigthIcon/setting", "setting/settings"},
-                                         std::pair{"titleOpenBtn", "PanelOpenBtn"}}) {
+    for (const auto& [opener, button] :
+         {std::pair{"rigthIcon/setting", "setting/settings"}, std::pair{"titleOpenBtn", "PanelOpenBtn"}}) {
         play.restart();
         play.book(LifeTT, 1);
         play.wait(1);

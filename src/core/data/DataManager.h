@@ -6,6 +6,8 @@
 
 namespace lumo {
 
+enum class BackMainType { Null, Home, Life };
+
 /// Keeps the user data and its file, which every setter rewrites. Levels and stones are `LevelName` numbers.
 class DataManager : public Tracked, public IEventListener {
 public:
@@ -74,6 +76,8 @@ public:
     UserData userData;
     /// A first run: there was no file to read.
     bool isOnes = false;
+    /// Which menu the child left a picture book for. Not saved.
+    BackMainType backMainType = BackMainType::Null;
 
 private:
     void ReadPlayDate();

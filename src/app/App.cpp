@@ -1,11 +1,12 @@
 #include "app/App.h"
 
 #include "book/BookMgr.h"
+#include "book/BookPage.h"
 #include "core/app/AppHooks.h"
 #include "core/app/GameApp.h"
-#include "core/app/GameGloble.h"
 #include "core/app/GameMgr.h"
 #include "engine/scene/Scene.h"
+#include "picturebook/GameBookManager.h"
 
 namespace lumo {
 namespace {
@@ -13,12 +14,6 @@ namespace {
 void buildMainScene() {
     Object::create("EventSystem")->add<EventSystem>();
     Object::create("GameApp")->add<GameLaunch>();
-}
-
-void buildGameScene() {
-    BookMgr::getInstance().setActive(false);
-    GameGloble::Ins().nowsceneName = ScenceName::game;
-    Object::create("EventSystem")->add<EventSystem>();
 }
 
 /// A topic joins the book with one line here: `table.addTopic(LifeAF, topicPages<AFLoadingPage, ...>());`
@@ -35,11 +30,21 @@ void wireMainBook() {
     hooks.pageView = BookBindinger::getPageView;
 }
 
+/// A picture book needs no line here: the game scene finds its layout by its level.
+void wirePictureBooks() {
+    AppHooks& hooks = AppHooks::getInstance();
+    hooks.currentPage = []() -> Ref<Component> {
+        return GameBookManager::ins ? GameBookManager::ins->page_now->component<BookPage>() : nullptr;
+    };
+    hooks.setGameUIVisible = [](bool visible) { GameBookManager::ins->setGameUIVisible(visible); };
+}
+
 }  // namespace
 
 void startApp() {
     wireMainBook();
-    Scene::get().setBuilders({buildMainScene, buildGameScene});
+    wirePictureBooks();
+    Scene::get().setBuilders({buildMainScene, GameBookManager::buildScene});
     Scene::get().load(SCENE_TYPE_MAIN);
 }
 

@@ -11,12 +11,17 @@
 #include "core/window/AlertWndMgr.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Scene.h"
+#include "picturebook/GameBookManager.h"
 
 namespace lumo::Probe {
 
 State state() {
     const BookMgr& book = BookMgr::getInstance();
     State state{book.getCurPageNo(), book.getCurGameTopicIndex(), AlertWndMgr::getInstance().openWndNames()};
+    if (GameBookManager::ins) {
+        state.page = GameBookManager::ins->page_nowNum;
+        state.level = GameGloble::Ins().levelindex;
+    }
     if (const auto hand = TipsManager::ins ? TipsManager::ins->pointsAt() : std::nullopt) {
         state.hand = Camera::main().worldToScreen(*hand);
     }
@@ -38,8 +43,17 @@ void openPage(int page, const RunUntil& runUntil) {
     book.showPageFlash(page);
 }
 
-void openBook(int, int, const RunUntil&) {
-    throw std::runtime_error("the app has no picture books yet");
+void openBook(int level, int page, const RunUntil& runUntil) {
+    constexpr int kLastPage = 5;
+    if (level < LifeTT || level > LifeBHVF || page < 0 || page > kLastPage) {
+        throw std::runtime_error("there is no such picture-book page");
+    }
+    // The page after the level menu opens the game scene by itself.
+    openPage(PageNo::kGameSelect + 1, runUntil);
+    GameGloble::Ins().levelindex = level;
+    runUntil([] { return static_cast<bool>(GameBookManager::ins); });
+    GameBookManager::ins->openAt(page);
+    runUntil([] { return GameBookManager::ins->page_now->activeSelf(); });
 }
 
 }  // namespace lumo::Probe

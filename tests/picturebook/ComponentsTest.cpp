@@ -1,4 +1,5 @@
 #include "engine/draw/Graphics.h"
+#include "engine/scene/Object.h"
 #include "picturebook/Bubbles.h"
 #include "picturebook/SwitchBtn.h"
 #include "support/AppTest.h"

@@ -208,6 +208,7 @@ TEST_F(BookEngine, InputReturnsWithTheLastWindowEvenIfThePageStopsItsRoutines) {
 }
 
 TEST_F(BookEngine, TheWonStoneIsOneTapAwayAndThePopupWaitsBehindIt) {
+    play.page(4);
     DataManager::Ins().SetName("朵朵");
     winStone();
     play.wait(1);

@@ -7,6 +7,7 @@ namespace lumo {
 LUMO_COMPONENT(PublickSoundsController);
 
 void PublickSoundsController::onAwake() {
+    SoundController::onAwake();
     Ins = this;
 }
 

@@ -56,7 +56,7 @@ void Paper::filp(Action comp, Action flipChange) {
 }
 
 void Paper::setAngle(float degrees) {
-    m_paperObj->yaw = -degrees;
+    m_paperObj->yaw = degrees;
     const float light = 1 - kUprightShade * std::abs(std::sin(glm::radians(degrees)));
     m_paperObj->color = {light, light, light, m_paperObj->color.a};
 }

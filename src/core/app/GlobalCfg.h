@@ -15,7 +15,7 @@ struct GlobalCfg : Singleton<GlobalCfg> {
     static constexpr char VERSION[] = "5";
     static constexpr char PROJECT_NAME[] = "lumo-life";
 
-    /// Both are empty in a build without servers.
+    /// Both start empty in a build without servers.
     std::string NOR_SERVER_BASE_URL;
     std::string PLT_SERVER_BASE_URL;
     std::string ACCESS_KEY;

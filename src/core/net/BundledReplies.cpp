@@ -29,7 +29,11 @@ HttpResponse answer(const HttpRequest& request) {
 }  // namespace
 
 void useBundledRepliesWithoutHosts() {
-    if (GlobalCfg::getInstance().PLT_SERVER_BASE_URL.empty()) Engine::get().services().http.setResponder(answer);
+    GlobalCfg& cfg = GlobalCfg::getInstance();
+    if (!cfg.PLT_SERVER_BASE_URL.empty()) return;
+    // A request must have a web address, even one that never leaves the process.
+    cfg.NOR_SERVER_BASE_URL = cfg.PLT_SERVER_BASE_URL = "https://bundled.invalid/";
+    Engine::get().services().http.setResponder(answer);
 }
 
 }  // namespace lumo

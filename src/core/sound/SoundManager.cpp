@@ -17,9 +17,8 @@ const char* nameOf(SoundParameterName parameter) {
 
 void SoundManager::onAwake() {
     Ins = this;
-    // A clip names its sound by a key, which may be as short as it likes.
     Animator::setSoundPlayer([](const std::string& key) {
-        if (Ins) Ins->takeEmitter(key, SoundPlayType::Overlap).start();
+        if (Ins) Ins->PlaySoundOnce(key, SoundPlayType::Overlap);
     });
 }
 

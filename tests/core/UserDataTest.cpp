@@ -1,0 +1,129 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "CoreTest.h"
+#include "core/app/Sys.h"
+#include "core/net/HttpPlt.h"
+#include "core/sound/AAudioMgr.h"
+#include "core/sound/BGMContreller.h"
+
+namespace lumo {
+namespace {
+
+using UserFile = CoreTest;
+
+TEST_F(UserFile, IsWrittenAtTheFirstChangeInItsFixedFormat) {
+    EXPECT_TRUE(store().isOnes);
+    EXPECT_EQ(savedText(), "");
+    store().SetAddStoneName(LifeSE);
+    store().SetAddStoneName(LifeSE);
+    EXPECT_EQ(savedText(),
+              R"({"clotheName":0,"name":null,"Year":2010,"Month":1,"Day":1,"LevelprogressList":[],)"
+              R"("TopicLevelOverList":[],"stoneList":[13],"tipsEventTypesList":[],"curGuidePageIndex":1,)"
+              R"("musicVol":1.0,"soundVol":1.0,"playTime":3600,"restTime":1800,"alreadyPlayTime":0,)"
+              R"("alreadyRestTime":0,"beginRestTime":0,"playRestTimeUI":0,"localNoticeVersion":"","token":"",)"
+              R"("tokenExpireTime":0,"iosDownloadUrl":"","apkDownloadUrl":"","authorityDownloadUrl":"",)"
+              R"("AgreeService":false})");
+}
+
+TEST_F(UserFile, OutlivesARestartVolumesIncluded) {
+    store().SetName("小\"豆");
+    store().SetSoundVol(0.25f);
+    store().SetMusicVol(0.5f);
+    for (const int step : {4, 6, 5}) store().SetGuideIndex(step);
+    restart();
+    EXPECT_FALSE(store().isOnes);
+    EXPECT_EQ(store().GetName(), "小\"豆");
+    EXPECT_EQ(store().GetGuideIndex(), 6);
+    EXPECT_EQ(AAudioMgr::getInstance().getSoundVol(), 0.25f);
+    EXPECT_EQ(GameGloble::Ins().soundValue, 0.25f);
+    EXPECT_EQ(BGMContreller::intance->BGMVolume, 0.5f);
+}
+
+TEST_F(UserFile, OnlyFinishedLevelsLoseTheirProgress) {
+    store().AddTopicLevelOver(LifeAF, 3);
+    store().AddTopicLevelOver(LifeAF, 5);
+    store().AddTopicLevelOver(LifeEB, 5);
+    EXPECT_TRUE(store().IsTopicGameOver(LifeAF));
+    store().updateTopicGameOver();
+    EXPECT_EQ(saved()["TopicLevelOverList"], json({85}));
+}
+
+TEST_F(UserFile, MissingKeysAreZeroAndUnknownOnesIgnored) {
+    restartWith(R"({"stoneList":[2],"token":null,"later":1})");
+    EXPECT_TRUE(store().HasStone(2));
+    EXPECT_EQ(store().userData.Year, 0);
+}
+
+TEST_F(UserFile, ADamagedOneIsKeptAside) {
+    const std::string aside = std::string(DataManager::kFileName) + ".damaged";
+    for (const char* damaged : {R"({"token":"SECRET)", "", "[1]", "null", R"({"stoneList":"many"})"}) {
+        restartWith(damaged);
+        EXPECT_TRUE(store().isOnes) << damaged;
+        EXPECT_EQ(store().userData.Year, 2010);
+        EXPECT_EQ(play.platform().storage().read(aside), damaged);
+        EXPECT_THAT(takeErrors(), ElementsAre(Not(HasSubstr("SECRET"))));
+        std::filesystem::remove(data / aside);
+    }
+}
+
+TEST_F(UserFile, AnExpiredTokenLeavesTheFileAndTheHeader) {
+    store().setTokenInfo("old", Sys::getTimestampToSeconds() + 60);
+    restart();
+    EXPECT_TRUE(store().verifyToken());
+    EXPECT_TRUE(HttpPlt::ins->hasLogin());
+    play.platform().clock().advance(61);
+    EXPECT_FALSE(store().verifyToken());
+    EXPECT_FALSE(HttpPlt::ins->hasLogin());
+    EXPECT_EQ(saved()["token"], "");
+}
+
+TEST_F(UserFile, AProcessKilledWhileSavingLeavesAWholeRecord) {
+    const std::string names[] = {"a", std::string(200'000, 'b')};
+    store().SetName(names[0]);
+    std::mt19937 chance(1);
+    for (int round = 0; round < 40; ++round) {
+        int saving[2];
+        ASSERT_EQ(pipe(saving), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (size_t i = 1;; ++i) {
+                store().SetName(names[i % 2]);
+                if (i == 1) close(saving[1]);
+            }
+        }
+        close(saving[1]);
+        char none;
+        ASSERT_EQ(read(saving[0], &none, 1), 0);
+        close(saving[0]);
+        usleep(chance() % 8000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_THAT(names, Contains(UserData::fromJson(savedText()).name));
+    }
+}
+
+TEST_F(UserFile, AFullDiskKeepsTheOldRecordAndTheNextSaveCatchesUp) {
+    store().SetAddStoneName(1);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{100, roomy.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    store().SetAddStoneName(2);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_EQ(saved()["stoneList"], json({1}));
+    store().SetAddStoneName(3);
+    EXPECT_EQ(saved()["stoneList"], json({1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace lumo

@@ -155,6 +155,7 @@ TEST_F(BookEngine, TheStoneIsSavedBeforeItsAnimation) {
     page(3).onTap = [] { page(3).GameOver(3); };
     tapButton();
     play.restart();
+    play.page(5);
     EXPECT_TRUE(DataManager::Ins().HasStone(LifeTT));
 }
 

@@ -10,6 +10,7 @@
 #include "core/sound/PublickSoundsController.h"
 #include "core/window/AlertWndMgr.h"
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Layout.h"
@@ -76,6 +77,7 @@ void BookManager::BookUpdate() {
     page_now = pageArr_UI.at(page_nowNum);
     pagePosType = page_nowNum % 2 == 0 ? PagePosType::Left : PagePosType::Right;
     showSpread();
+    muteOtherPages();
     if (!m_moving) Book->localPosition.x = pagePosType == PagePosType::Left ? 0 : -kPageWidth;
 
     if (activationPageList.insert(page_nowNum).second) {
@@ -88,6 +90,12 @@ void BookManager::BookUpdate() {
 void BookManager::showSpread() {
     for (int i = 0; i < std::ssize(pageArr_UI); ++i) {
         pageArr_UI[i]->setActive(i / 2 == page_nowNum / 2 || pageArr_UI[i] == m_underLeaf);
+    }
+}
+
+void BookManager::muteOtherPages() const {
+    for (const ObjectRef& page : pageArr_UI) {
+        for (const Ref<Animator>& animator : page->components<Animator>(true)) animator->muted = page != page_now;
     }
 }
 

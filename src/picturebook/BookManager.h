@@ -76,6 +76,8 @@ private:
     void PageChangeUpdate(int num);
     void onChangePageOver() const;
     void showSpread();
+    /// The other page of the spread goes on playing its clips, but is not to talk over this one.
+    void muteOtherPages() const;
     void beginMove();
     void slideOn();
     void turnLeaf(int num);

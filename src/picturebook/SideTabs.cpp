@@ -3,6 +3,7 @@
 #include "core/ui/BookTools.h"
 #include "core/window/AlertWndMgr.h"
 #include "engine/anim/Tween.h"
+#include "engine/draw/Graphics.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 #include "picturebook/BookManager.h"
@@ -84,13 +85,18 @@ void SideTabs::StoneIconShow() {
 Routine SideTabs::IEStoneIconShow() {
     const ObjectRef tab = rigthIcon->child(static_cast<int>(IconType::Stone));
     const ObjectRef sparkle = tab->find("sparkle");
+    const Ref<SortingGroup> aboveReward = tab->getOrAdd<SortingGroup>();
+    aboveReward->layer = "globalAnim";
+    aboveReward->order = 1;
     slide(tab, kOut, true);
     sparkle->setActive(true);
+    aboveReward->setEnabled(true);
     co_await seconds(4);
     BookTools::ObjScaleAnim(tab->find("face"), 1, 1.1f, 0.3f, 2);
     co_await seconds(2);
     slide(tab, kRest, false);
     sparkle->setActive(false);
+    aboveReward->setEnabled(false);
 }
 
 }  // namespace lumo

@@ -1,6 +1,9 @@
+#include "core/app/GameApp.h"
 #include "core/guide/TipsManager.h"
 #include "core/ui/BookTools.h"
+#include "engine/Services.h"
 #include "engine/draw/Camera.h"
+#include "engine/scene/Scene.h"
 #include "support/PictureBookTest.h"
 
 namespace lumo {
@@ -261,6 +264,29 @@ TEST_F(BookEngine, AMissingBookOffersTheWayBack) {
     play.tap("page1/home");
     play.wait(1);
     EXPECT_FALSE(play.inGameScene());
+}
+
+TEST_F(BookEngine, LeavingAndReenteringLeavesOneRootAndNothingBehind) {
+    const auto visit = [&] {
+        play.tap("LevelToggles/entry0");
+        ASSERT_TRUE(play.waitUntil([&] { return play.inGameScene(); }));
+        chooseGame(1);
+        waitForHand();
+        useTab("life");
+        play.wait(10);
+        ASSERT_FALSE(play.inGameScene());
+    };
+    const auto census = [&] { return std::pair{Tracked::liveCount(), play.engine().services().pictures.liveCount()}; };
+
+    play.page(5);
+    visit();
+    visit();
+    const auto settled = census();
+    for (int i = 0; i < 10; ++i) visit();
+    EXPECT_EQ(census(), settled);
+    EXPECT_TRUE(play.inputOn());
+    const auto isRoot = [](const Object* object) { return static_cast<bool>(object->component<GameApp>()); };
+    EXPECT_EQ(std::ranges::count_if(Scene::get().roots(), isRoot), 1);
 }
 
 TEST_F(BookEngine, SurvivesTheMonkey) {

@@ -169,7 +169,7 @@ void Animator::chooseState(int index) {
 
 void Animator::fire(const Animation::Event& event) {
     if (event.kind == Animation::Event::Kind::Sound) {
-        if (shared().soundPlayer) shared().soundPlayer(event.name);
+        if (!muted && shared().soundPlayer) shared().soundPlayer(event.name);
         return;
     }
     const std::string where = object()->path();

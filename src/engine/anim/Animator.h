@@ -38,6 +38,8 @@ public:
     float clipLength(std::string_view clip);
 
     float speed = 1;
+    /// Leaves out its clips' `say` and `sound`.
+    bool muted = false;
 
     void fields(Fields& field) override;
 

@@ -41,6 +41,10 @@ Tracked::~Tracked() {
     expire();
 }
 
+size_t Tracked::liveCount() {
+    return table().slots.size() - table().vacant.size() - 1;
+}
+
 void Tracked::expire() {
     if (!alive()) return;
     Table& t = table();

@@ -16,6 +16,9 @@ public:
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked();
 
+    /// How many are alive now; for tests that look for leaks.
+    static size_t liveCount();
+
     bool alive() const { return m_generation != 0; }
 
     /// From now on every `Ref` to this reads as null and its deferred calls are dropped, though its memory remains.

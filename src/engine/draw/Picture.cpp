@@ -172,6 +172,10 @@ PictureRef Pictures::load(std::string_view key) {
     return picture;
 }
 
+size_t Pictures::liveCount() const {
+    return std::ranges::count_if(m_state->loaded, [](const auto& entry) { return !entry.second.expired(); });
+}
+
 PictureRef Pictures::fromEncoded(std::string_view bytes) {
     return fromPixels(decodeUntrusted({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
 }

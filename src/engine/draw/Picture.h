@@ -91,6 +91,9 @@ public:
     /// A white box with round corners, centred, for the engine's own few controls.
     PictureRef roundedBox(Vec2 size, float radius);
 
+    /// How many pictures of the pack are in use; for tests that look for leaks.
+    size_t liveCount() const;
+
     Font& font();
     /// Screen pixels to the design pixel, for an unscaled picture.
     float screenScale() const;

@@ -9,6 +9,8 @@
 namespace lumo {
 namespace {
 
+constexpr char kSpareBook[] = "Prefab/picturebook/animalBirth";
+
 /// A page with one button, which runs whatever the test has put into `onTap`; at first it wins the game.
 class OneButtonPage : public GameBookPage {
 public:
@@ -46,7 +48,7 @@ class BookEngine : public PictureBookTest {
 protected:
     /// Opens a book of one-button pages at its title.
     void open(int level = LifeTT) {
-        GameBookManager::useTestPageSet("Prefab/picturebook/animalBirth");
+        GameBookManager::useTestPageSet(kSpareBook);
         play.book(level, 0);
         for (int index = 2; index <= 5; ++index) {
             const ObjectRef sheet = book().pageArr_UI[index];
@@ -278,6 +280,7 @@ TEST_F(BookEngine, LeavingAndReenteringLeavesOneRootAndNothingBehind) {
     };
     const auto census = [&] { return std::pair{Tracked::liveCount(), play.engine().services().pictures.liveCount()}; };
 
+    GameBookManager::useTestPageSet(kSpareBook);
     play.page(5);
     visit();
     visit();

@@ -1,5 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "book/BookMgr.h"
-#include "core/app/GlobalCfg.h"
+#include "core/net/HttpServ.h"
+#include "engine/Services.h"
 #include "engine/scene/Layout.h"
 #include "picturebook/older/MainBookManager.h"
 #include "support/PictureBookTest.h"
@@ -40,7 +43,11 @@ TEST_F(OlderMainBook, ShowsItsLogoOnceAndReturnsToWhereTheChildLeft) {
 
 TEST_F(OlderMainBook, TheCoverTellsOfANewVersionBeforeItOpensAtTheThemes) {
     DataManager::Ins().SetGuideIndex(GuideConst::GUIDE_PAGE_STEP_3_MAIN_PAGE_CHOOSE_TYPE);
-    GlobalCfg::getInstance().serverVerison = "99.0";
+    play.wait(10);
+    play.engine().services().http.setResponder([](const HttpRequest&) {
+        const nlohmann::json reply{{"code", RetStateDef::HTTP_STATE_CODE_OK}, {"data", {{"version", "99.0"}}}};
+        return HttpResponse{200, reply.dump()};
+    });
     enter();
     play.wait(12);
     EXPECT_EQ(page(), 1);

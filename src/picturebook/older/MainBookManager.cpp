@@ -34,7 +34,6 @@ int pageToReturnTo() {
 }
 
 void requestVersion(Owner owner) {
-    if (GlobalCfg::getInstance().NOR_SERVER_BASE_URL.empty()) return;
     HttpNor::ins->getVersion(owner, [](std::optional<SVersionMsg> reply) {
         if (reply) GlobalCfg::getInstance().serverVerison = reply->version;
     });

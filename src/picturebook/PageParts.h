@@ -20,6 +20,8 @@ public:
 /// Keeps a sound playing while its object is active and its page is on screen.
 class AmbientSound : public Component {
 public:
+    std::string sound;
+
     void fields(Fields& field) override;
 
 private:
@@ -27,7 +29,6 @@ private:
     void onDisable() override { stop(); }
     void stop();
 
-    std::string sound;
     bool m_playing = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Services.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Scene.h"
+#include "picturebook/PageParts.h"
 #include "support/PictureBookTest.h"
 
 namespace lumo {
@@ -258,6 +259,35 @@ TEST_F(BookEngine, TheSettingsAreBehindTheGate) {
         play.tap(button);
         EXPECT_THAT(play.app().windows, testing::ElementsAre("VerifyWnd"));
     }
+}
+
+TEST_F(BookEngine, AnAmbientSoundFollowsItsPage) {
+    const std::string sound = "audio/comm/info_time";
+    openFirstQuiz();
+    const ObjectRef brook = Object::create("brook", page(2).object());
+    brook->add<AmbientSound>()->sound = sound;
+    const auto heardForAWhile = [&] {
+        play.sounds.clear();
+        play.wait(5);
+        return play.heard(sound);
+    };
+
+    EXPECT_FALSE(heardForAWhile());
+    turnBack();
+    EXPECT_TRUE(heardForAWhile());
+    brook->setActive(false);
+    EXPECT_FALSE(SoundManager::Ins->IsPlaying(sound));
+}
+
+TEST_F(BookEngine, TheSpaceBarReplaysOnlyAPageThatAsksForIt) {
+    open();
+    chooseGame(1);
+    winPage(OverAmimType::GetYe);
+    play.key(InputEvent::Key::Space);
+    EXPECT_EQ(page(2).state, PageState::Over);
+    page(2).replayOnSpace = true;
+    play.key(InputEvent::Key::Space);
+    EXPECT_EQ(page(2).state, PageState::Many);
 }
 
 TEST_F(BookEngine, AMissingBookOffersTheWayBack) {

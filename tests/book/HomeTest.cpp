@@ -1,0 +1,309 @@
+
+#include "book/BookMgr.h"
+#include "core/app/GameGloble.h"
+#include "core/data/DataManager.h"
+#include "core/guide/TipsManager.h"
+#include "engine/Services.h"
+#include "engine/draw/Graphics.h"
+#include "support/AppTest.h"
+
+namespace lumo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HomeTest : public AppTest {
+protected:
+    using AppTest::AppTest;
+
+    static const UserData& saved() { return DataManager::Ins().userData; }
+    static std::string textOf(std::string_view name) { return Object::findInScene(name)->component<Text>()->text; }
+
+    /// A child who has been through the first run.
+    void returnTo(int page) {
+        play.page(PageNo::kCover);
+        TipsManager::SaveTipsType(TipsEventType::MainPlayerSeting);
+        TipsManager::SaveTipsType(TipsEventType::Main02);
+        play.page(page);
+        play.wait(0.1f);
+    }
+
+    void expectArrivalAt(int page) {
+        EXPECT_TRUE(play.waitUntil([&] { return play.app().page == page && !BookMgr::getInstance().isMoving(); }, 20))
+            << "on page " << play.app().page << " instead of " << page;
+    }
+
+    /// The hand points at that control, and the child taps where it points.
+    void followHand(std::string_view control) {
+        const Target target = play.waitForTarget(control);
+        ASSERT_TRUE(play.waitUntil([&] { return play.hand().has_value(); }, 2)) << control;
+        EXPECT_TRUE(target.box.contains(*play.hand())) << control;
+        play.tap(*play.hand());
+    }
+
+    void useTab(std::string_view name) {
+        play.tap(name);
+        play.wait(0.5f);
+        play.tap(name);
+    }
+
+    void confirm(std::string_view button) {
+        play.tap(button);
+        play.waitForInput();
+    }
+
+    /// By whole years; later ones lie to the right.
+    void turnWheel(int years) {
+        const Target wheel = play.waitForTarget("wheel");
+        const Vec2 half{static_cast<float>(years) * 115 / 2, 0};
+        play.down(wheel.box.centre() + half + Vec2{0, 15});
+        play.move(wheel.box.centre() + half - Vec2{0, 15});
+        play.move(wheel.box.centre() - half);
+        play.up();
+    }
+
+    void chooseLevel(int level) {
+        const std::string entry = "/entry" + std::to_string(level);
+        play.waitForTarget("scrollView");
+        if (level > LifeCA) play.drag(Vec2{384, 900}, Vec2{384, 250});
+        play.wait(1);
+        play.tap(entry);
+    }
+};
+
+TEST_F(HomeTest, AFirstStartLeadsThroughTheProfileToATopicAndARestartRemembersIt) {
+    play.wait(20);
+    EXPECT_THAT(play.app().windows, ElementsAre("ServiceWnd"));
+    EXPECT_EQ(play.app().page, PageNo::kCover);
+    play.tap("btnOk");
+    expectArrivalAt(PageNo::kLoading);
+    expectArrivalAt(PageNo::kFirstSetting);
+
+    play.wait(1);
+    EXPECT_EQ(play.targets().size(), 1u) << "only what the hand points at reacts";
+    followHand("avatarMask");
+    play.tap("playerBtn");
+    play.tap("playerBtn");
+    confirm("avatarOK");
+
+    followHand("nameMask");
+    confirm("nameOK");
+    EXPECT_TRUE(play.target("nameOK")) << "an empty name is refused";
+    play.tap("nameInput");
+    play.type("小豆豆");
+    confirm("nameOK");
+
+    followHand("birthdayMask");
+    for (int i = 0; i < 5; ++i) turnWheel(2);
+    play.tap("month2");
+    play.tap("day29");
+    confirm("birthdayOK");
+    followHand("btnNext");
+
+    expectArrivalAt(PageNo::kTopicSelect);
+    play.wait(1);
+    EXPECT_EQ(play.targets().size(), 1u);
+    followHand("themes/life");
+    expectArrivalAt(PageNo::kGameSelect);
+    EXPECT_TRUE(play.heard("mainBGM"));
+    chooseLevel(LifeAF);
+    EXPECT_EQ(play.app().page, 20);
+    EXPECT_TRUE(play.heard("topicSelect/10"));
+
+    play.restart();
+    expectArrivalAt(PageNo::kTopicSelect);
+    play.wait(1);
+    EXPECT_FALSE(play.hand());
+    play.tap("themes/stones");
+    expectArrivalAt(PageNo::kStone);
+    EXPECT_EQ(textOf("userName"), "小豆豆");
+    EXPECT_EQ(textOf("userBirthday"), "2020年2月29日");
+    EXPECT_EQ(saved().clotheName, 3);
+    play.tap("stongExitLastBtn");
+    expectArrivalAt(PageNo::kTopicSelect);
+    EXPECT_EQ(GameGloble::Ins().bgmName, BGMType::FrontPage);
+}
+
+TEST_F(HomeTest, TheProfileIsEditedBehindTheStonePage) {
+    returnTo(PageNo::kGameSelect);
+    DataManager::Ins().SetName("米米");
+    DataManager::Ins().SetBirthday({2020, 2, 29});
+    useTab("icon/stone");
+    play.tap("setingBtn");
+    expectArrivalAt(PageNo::kSetting);
+
+    play.tap("birthdayMask");
+    turnWheel(1);
+    EXPECT_FALSE(play.target("day29"));
+    confirm("birthdayOK");
+    play.tap("avatarMask");
+    for (int i = 0; i < 6; ++i) play.tap("playerBtn");
+    confirm("avatarOK");
+    EXPECT_EQ(saved().clotheName, 1) << "the avatars go round, past the one of a child who has not chosen";
+
+    useTab("icon/stone");
+    expectArrivalAt(PageNo::kStone);
+    EXPECT_EQ(textOf("userName"), "米米");
+    EXPECT_EQ(textOf("userBirthday"), "2021年2月1日");
+    play.tap("stongExitLastBtn");
+    expectArrivalAt(PageNo::kGameSelect);
+}
+
+TEST_F(HomeTest, NonsenseInTheSavedProfileIsShownAsDefaults) {
+    returnTo(PageNo::kGameSelect);
+    DataManager::Ins().SetClotheName(ClotheName(99));
+    DataManager::Ins().SetBirthday({-5, 40, 77});
+    DataManager::Ins().SetAddStoneName(200);
+    play.page(PageNo::kSetting);
+    play.tap("birthdayMask");
+    turnWheel(-2);
+    confirm("birthdayOK");
+    EXPECT_EQ(textOf("userBirthday"), "1900年1月1日");
+}
+
+TEST_F(HomeTest, EveryStoneThatIsWonIsLitAndTellsItsStory) {
+    returnTo(PageNo::kStone);
+    for (int level = 0; level < LifeMax; ++level) {
+        SCOPED_TRACE(level);
+        const std::string slot = "/slot" + std::to_string(level);
+        confirm(slot);
+        EXPECT_FALSE(play.target("exitBtn")) << "an empty place opens nothing";
+
+        DataManager::Ins().SetAddStoneName(level);
+        EventMgr::getInstance().sendEvent(EUIEvent::ON_PLAYER_INFO_CHANGED);
+        EXPECT_TRUE(Object::findInScene(slot.substr(1))->find("stone")->activeSelf());
+        play.sounds.clear();
+        confirm(slot);
+        EXPECT_TRUE(play.heard(level < LifeCA ? "Public/stone/stone" : "game/stone/" + std::to_string(level + 1)));
+        EXPECT_FALSE(play.target("stongExitLastBtn"));
+        confirm("exitBtn");
+    }
+}
+
+TEST_F(HomeTest, TheLevelMenuScrollsShowsWonStonesAndOpensEveryTopic) {
+    returnTo(PageNo::kTopicSelect);
+    DataManager::Ins().SetAddStoneName(LifeEC);
+    for (int level = LifeCA; level < LifeMax; ++level) {
+        play.page(PageNo::kGameSelect);
+        EXPECT_TRUE(Object::findInScene("entry1")->find("lever_over_stone_icon")->activeSelf());
+        EXPECT_FALSE(Object::findInScene("entry2")->find("lever_over_stone_icon")->activeSelf());
+        chooseLevel(level);
+        EXPECT_EQ(play.app().page, 8 + 6 * (level - LifeCA));
+    }
+    EXPECT_THAT(saved().LevelprogressList, IsEmpty()) << "a drag over a card chooses nothing";
+}
+
+TEST_F(HomeTest, InputStaysOffFromTheChoiceOfAPictureBookUntilItsSceneIsThere) {
+    returnTo(PageNo::kGameSelect);
+    chooseLevel(LifeTT);
+    EXPECT_TRUE(play.waitUntil([&] { return play.inputOn() || play.inGameScene(); }, 2));
+    EXPECT_TRUE(play.inGameScene());
+    EXPECT_THAT(saved().LevelprogressList, ElementsAre(LifeTT));
+}
+
+TEST_F(HomeTest, InputStaysOffWhileTheBookTurnsToTheThemePageAndSlidesOn) {
+    play.page(PageNo::kStone);
+    play.tap("stongExitLastBtn");
+    play.waitForInput();
+    EXPECT_FALSE(BookMgr::getInstance().isMoving());
+
+    play.page(PageNo::kSetting);
+    BookMgr::getInstance().toPageAnim(PageNo::kTopicSelect);
+    play.waitForInput();
+    EXPECT_FALSE(BookMgr::getInstance().isMoving());
+}
+
+TEST_F(HomeTest, AThemeLeadsNowhereOnceASideTabHasMovedTheBook) {
+    const struct {
+        const char *theme, *tab;
+        int page;
+    } cases[] = {{"themes/life", "icon/Life", 5}, {"themes/life", "icon/stone", 50}, {"themes/stones", "icon/Life", 5}};
+    for (const auto& [theme, tab, page] : cases) {
+        returnTo(PageNo::kTopicSelect);
+        play.tap(theme);
+        useTab(tab);
+        play.wait(5);
+        EXPECT_EQ(play.app().page, page) << theme << ", " << tab;
+        EXPECT_FALSE(play.inGameScene());
+    }
+}
+
+TEST_F(HomeTest, ASideTabActsOnlyWhileItIsOut) {
+    returnTo(PageNo::kGameSelect);
+    for (int i = 0; i < 2; ++i) {
+        play.tap("icon/stone");
+        play.wait(3.5f);
+    }
+    EXPECT_EQ(play.app().page, PageNo::kGameSelect);
+
+    EventMgr::getInstance().sendEvent(EUIEvent::SHOW_STONE_BTN);
+    play.wait(4);
+    play.tap("icon/stone");
+    expectArrivalAt(PageNo::kStone);
+
+    EXPECT_FALSE(play.target("settingBtn"));
+    play.tap("settingBg");
+    play.wait(1);
+    play.tap("settingBtn");
+    EXPECT_THAT(play.app().windows, ElementsAre("VerifyWnd"));
+}
+
+class CoverTest : public HomeTest {
+protected:
+    /// Starts with consent given and a server that answers everything with this.
+    void startWith(HttpResponse response) {
+        play.page(PageNo::kCover);
+        play.engine().services().http.setResponder([response](const HttpRequest&) { return response; });
+    }
+};
+
+TEST_F(CoverTest, ANewVersionIsAnnouncedBeforeTheBookOpensAndANewLetterGetsARedDot) {
+    startWith({.status = 200, .body = R"({"code":200,"data":{"version":"6","notice":{"version":"2","img":""}}})"});
+    play.wait(20);
+    EXPECT_THAT(play.app().windows, ElementsAre("NoticeWnd"));
+    EXPECT_EQ(play.app().page, PageNo::kCover);
+    play.tap("btnClose");
+    expectArrivalAt(PageNo::kLoading);
+    EXPECT_TRUE(Object::findInScene("redTip"));
+}
+
+TEST_F(CoverTest, TheBookOpensWithoutTheServerAfterAWait) {
+    startWith({.status = 500});
+    play.wait(11);
+    EXPECT_EQ(play.app().page, PageNo::kCover);
+    play.wait(1.5f);
+    EXPECT_EQ(play.app().page, PageNo::kLoading);
+    EXPECT_FALSE(Object::findInScene("redTip"));
+    play.errors.clear();
+}
+
+class LandscapeHomeTest : public HomeTest {
+protected:
+    LandscapeHomeTest() : HomeTest({.platform = {.size = {1600, 900}}}) {}
+};
+
+TEST_F(LandscapeHomeTest, TheFacingPageTakesNoTouches) {
+    returnTo(PageNo::kTopicSelect);
+    play.tap(play.toWindow(Object::findInScene("entry0")->position()));
+    play.wait(3);
+    EXPECT_EQ(play.app().page, PageNo::kTopicSelect);
+}
+
+class HomeMonkeyTest : public HomeTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HomeMonkeyTest, FindsNoFault) {
+    const int page = GetParam();
+    if (page > PageNo::kFirstSetting) returnTo(page);
+    play.page(page);
+    for (const int stone : {LifeTT, LifeFD, LifeAF, LifeSE}) DataManager::Ins().SetAddStoneName(stone);
+    // The topics and the picture books have monkeys of their own.
+    expectSurvivesMonkey(180, {.seed = static_cast<unsigned>(page), .avoid = {"/entry"}, .until = [this] {
+                                   return play.app().page > PageNo::kGameSelect && play.app().page < PageNo::kStone;
+                               }});
+}
+
+INSTANTIATE_TEST_SUITE_P(FromPage, HomeMonkeyTest, testing::Values(2, 4, 5, 50, 51));
+
+}  // namespace
+}  // namespace lumo

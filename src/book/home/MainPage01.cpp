@@ -8,6 +8,7 @@
 #include "core/sound/SoundUtils.h"
 #include "core/ui/BookTools.h"
 #include "core/ui/ObjZhenDong.h"
+#include "core/ui/TouchIgnore.h"
 #include "core/ui/UITools.h"
 #include "core/window/AlertWndMgr.h"
 #include "engine/scene/Fields.h"
@@ -36,6 +37,7 @@ void MainPage01::fields(Fields& field) {
     field("yearInpuyField", yearInpuyField);
     field("monthToggles", monthToggles);
     field("dayToggles", dayToggles);
+    field("contents", contents);
     field("Outlines", Outlines);
     field("OKBtns", OKBtns);
     field("Maskbtns", Maskbtns);
@@ -164,6 +166,7 @@ void MainPage01::OKBtnOnClick(int field) {
 
 void MainPage01::showOpenField(int open) {
     for (int field = kAvatar; field <= kBirthday; ++field) {
+        contents[field]->getOrAdd<TouchIgnore>()->setEnabled(field != open);
         Outlines[field]->setActive(field == open);
         OKBtns[field]->setActive(field == open);
         Maskbtns[field]->setActive(field != open);

@@ -54,6 +54,7 @@ private:
     std::vector<Ref<Toggle>> monthToggles;
     std::vector<Ref<Toggle>> dayToggles;
     // One of each for every field. A mask covers its field while that is closed.
+    std::vector<ObjectRef> contents;
     std::vector<ObjectRef> Outlines;
     std::vector<ObjectRef> OKBtns;
     std::vector<ObjectRef> Maskbtns;

@@ -10,7 +10,7 @@ namespace lumo {
 namespace {
 
 /// How much light a paper loses as it stands upright.
-constexpr float kUprightShade = 0.22f;
+constexpr float kUprightShade = 0.14f;
 
 float restingAngle(EPageType shown) {
     return shown == EPageType::A ? 0 : 180;

@@ -5,6 +5,7 @@
 #include "book/BookMgr.h"
 #include "core/data/DataManager.h"
 #include "core/guide/TipsManager.h"
+#include "core/sound/AAudioMgr.h"
 #include "core/sound/SoundUtils.h"
 #include "core/ui/BookTools.h"
 #include "core/ui/ObjZhenDong.h"
@@ -81,6 +82,7 @@ void MainPage01::bindPageButtons() {
     UITools::TriggerAddAction(btnNext, [] {
         TipsManager::SaveTipsType(TipsEventType::MainPlayerSeting);
         TipsManager::ins->TipsSetActive(false);
+        AAudioMgr::getInstance().releaseAllOnceSound();
         BookMgr::getInstance().nextPageAnim();
     });
     UITools::TriggerAddAction(btnLast, [] { BookMgr::getInstance().lastPageAnim(); });
@@ -143,6 +145,7 @@ void MainPage01::guideTo(int step) {
     target->setActive(true);
     UITools::enableInput(target, true);
     TipsManager::ins->TipsClickAction(target->position());
+    AAudioMgr::getInstance().releaseAllOnceSound();
     guide->play("step" + std::to_string(step));
 }
 

@@ -15,6 +15,7 @@ std::string nameOf(TipsEventType type) {
 
     const auto number = static_cast<size_t>(type);
     if (number < kMenus.size()) return kMenus[number];
+    if (number > static_cast<size_t>(TipsEventType::GameLife_UM05)) return std::to_string(static_cast<int>(type));
     const size_t page = number - kMenus.size();
     return std::string("GameLife_") + kUnits.at(page / kPagesPerUnit) + "0" +
            std::to_string(kFirstPage + page % kPagesPerUnit);

@@ -168,7 +168,10 @@ private:
         if (kind == "text") return value.text();
         if (kind == "vector") return value.numbers(2, 4);
         if (kind == "color") return value.isList() ? listOf(value.numbers(3, 4)) : listOf(parseColor(value.text()));
-        if (kind == "sound") return workshop.sounds.find(value).key();
+        if (kind == "sound") {
+            if (value.text() == "none") return "";
+            return workshop.sources.find("events", value.text()) ? value.text() : workshop.sounds.find(value).key();
+        }
         if (kind == "picture") return addImage(value, object, std::nullopt).key;
         if (kind == "int") {
             if (value.number() != std::round(value.number())) value.fail("expected a whole number");

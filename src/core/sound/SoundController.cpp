@@ -7,7 +7,7 @@
 namespace lumo {
 
 void BaseSoundsController::fields(Fields& field) {
-    field("SoundPaths", SoundPaths);
+    field("SoundPaths", SoundPaths, FieldKind::Sound);
 }
 
 Ref<Component> BaseSoundsController::GetCurPage() {

@@ -111,6 +111,7 @@ private:
         if (name == "sin") return make(std::sin(radians(a)));
         if (name == "cos") return make(std::cos(radians(a)));
         if (name == "abs") return make(std::abs(a));
+        if (name == "sqrt") return make(std::sqrt(a));
         if (name == "floor") return make(std::floor(a));
         if (name == "min") return make(std::min(a, b));
         if (name == "max") return make(std::max(a, b));

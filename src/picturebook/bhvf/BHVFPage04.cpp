@@ -69,6 +69,11 @@ private:
         }
     }
 
+    /// A film would go on talking over the quiz or the stones.
+    void onUpdate() override {
+        if (begun && !inView()) stopFilms();
+    }
+
     Side side() const { return static_cast<Side>(switchBtn->nowIndex); }
 
     void SwitchChiBtnDownEvent() {

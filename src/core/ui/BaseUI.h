@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/event/EventMgr.h"
+#include "core/ui/UITools.h"
 
 namespace lumo {
 
@@ -43,6 +44,8 @@ public:
 
 protected:
     void baseInit(ObjectRef obj);
+    /// The first object of that name below the widget's own.
+    ObjectRef find(std::string_view name) const { return UITools::FindObjectInChild(m_obj, name); }
 
     ObjectRef m_obj;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lumo {
+
+/// What every information and quiz page is configured with. Records with more to say derive from it.
+struct BaseCfgModel {
+    std::string name;
+    std::string layoutPath;
+    std::string imgTitleTxtPath;
+    std::string soundTitlePath;
+};
+
+/// The naming rule for the assets of one topic page: `PagePaths{"AF", "G1I"}`.
+struct PagePaths {
+    std::string_view family;
+    std::string_view page;
+
+    /// The page's record. A title voice is named after the sentence that it speaks.
+    BaseCfgModel cfg(std::string_view titleSentence) const;
+    /// "anim/game/AF/G1I/" + name + "_SkeletonData".
+    std::string anim(std::string_view name) const;
+    std::string audio(std::string_view name) const;
+    std::string image(std::string_view name) const;
+};
+
+}  // namespace lumo

@@ -7,6 +7,7 @@
 #include "core/app/GameMgr.h"
 #include "engine/scene/Scene.h"
 #include "picturebook/GameBookManager.h"
+#include "topics/af/AFPages.h"
 
 namespace lumo {
 namespace {
@@ -16,8 +17,10 @@ void buildMainScene() {
     Object::create("GameApp")->add<GameLaunch>();
 }
 
-/// A topic joins the book with one line here: `table.addTopic(LifeAF, topicPages<AFLoadingPage, ...>());`
-void addTopics([[maybe_unused]] BookBindinger& table) {}
+/// A topic joins the book with one line here.
+void addTopics(BookBindinger& table) {
+    table.addTopic(LifeAF, afPages());
+}
 
 void wireMainBook() {
     addTopics(BookBindinger::getInstance());

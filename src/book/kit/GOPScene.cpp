@@ -133,13 +133,15 @@ void GOPSceneAnimElem::reset() {
 }
 
 void GOPSceneAnimElem::open() {
-    m_sa.play(ANIM_OPEN_NAME, [this] { m_sa.playLoop(ANIM_NOR_IDLE_NAME); }, false);
+    m_sa.play(
+        ANIM_OPEN_NAME, [this] { m_sa.playLoop(ANIM_NOR_IDLE_NAME); }, false);
 }
 
 void GOPSceneAnimElem::choose(int index) {
     m_option = index;
     m_optionPlaying = true;
-    m_sa.play(clipsOf(index).choose, [this, index] { onChoosePlayed(index); }, false);
+    m_sa.play(
+        clipsOf(index).choose, [this, index] { onChoosePlayed(index); }, false);
 }
 
 void GOPSceneAnimElem::onChoosePlayed(int index) {
@@ -176,7 +178,8 @@ void GOPScene::init(ObjectRef obj, const GOPCfgModel::GOPCfgScene& cfg, Callback
     baseInit(obj);
     m_cfg = cfg;
     m_callbacks = std::move(callbacks);
-    m_answArea.init(find("answerArea"), [this](int index) { onOptionBtnClick(index); }, [this] { onAnswBtnClick(); });
+    m_answArea.init(
+        find("answerArea"), [this](int index) { onOptionBtnClick(index); }, [this] { onAnswBtnClick(); });
     m_sceneAnimElem.init(find("mainAnim"), cfg.animPath,
                          {.onOptionAnimPlayComplete = m_callbacks.onOptionAnimPlayComplete,
                           .onPlayFeedbackBeforeComplete = [this] { m_answArea.playChooseOver(isRight()); },

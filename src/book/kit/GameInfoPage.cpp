@@ -39,15 +39,15 @@ void onNextBtnClick() {
 void GameInfoPage::onInit(ObjectRef root) {
     GameIQPage::onInit(root);
     initTitle(kTitle);
-    m_srb.init(m_uiLayer, kSplitButton, [this] { onRetChooseBtnClick(); }, onNextBtnClick);
+    m_srb.init(
+        m_uiLayer, kSplitButton, [this] { onRetChooseBtnClick(); }, onNextBtnClick);
 }
 
 void GameInfoPage::playYeYi() {
     if (std::exchange(m_alreadyPlayYeYi, true)) return;
     m_inputHandle = GameApp::getInstance()->disableInput(this);
-    Kit::after(this, PLAY_YEYI_DELAY_TIME, [this] {
-        GlobalAnimMgr::getInstance().playYeYi(this, [this] { turnToQuiz(); });
-    });
+    Kit::after(this, PLAY_YEYI_DELAY_TIME,
+               [this] { GlobalAnimMgr::getInstance().playYeYi(this, [this] { turnToQuiz(); }); });
 }
 
 void GameInfoPage::turnToQuiz() {

@@ -138,7 +138,8 @@ void GameQuizPage::onAwesomeNextClick() {
     const DataManager& data = DataManager::Ins();
     const int level = book.getCurGameTopicIndex();
     if (data.IsTopicGameOver(level)) {
-        book.toPageAnim(level == LifeSE ? PageNo::kGameSelect : BookBindinger::getTopicStartPage(book.getNextTopicNo()));
+        book.toPageAnim(level == LifeSE ? PageNo::kGameSelect
+                                        : BookBindinger::getTopicStartPage(book.getNextTopicNo()));
     } else if (getTopicGamePageIndex() == kSecondQuiz && !data.isQ1GameOver(level)) {
         book.toPageAnim(book.getCurPageNo() - kPagesBackToFirstGame);
     } else {

@@ -38,15 +38,15 @@ void GameTitleComp::init(ObjectRef parent, const std::string& titleTxtImgPath, c
     m_saIcon.getObj()->localPosition = style.iconDis + kIconAnimDis;
     m_saIconTxt.getObj()->localPosition = style.iconDis + Vec2(style.iconTxtDisX, 0);
 
-    UITools::TriggerAddAction(m_titleClickArea, [this] {
-        AAudioMgr::getInstance().playSound(m_titleSoundPath, AAudioMgr::SOUND_TYPE_ONLY);
-    });
+    UITools::TriggerAddAction(
+        m_titleClickArea, [this] { AAudioMgr::getInstance().playSound(m_titleSoundPath, AAudioMgr::SOUND_TYPE_ONLY); });
 }
 
 void GameTitleComp::playAnim() {
     m_inputHandle = GameApp::getInstance()->disableInput(this);
     m_imgIcon->setActive(false);
-    m_saIcon.play("", [this] { onIconPlayed(); }, false);
+    m_saIcon.play(
+        "", [this] { onIconPlayed(); }, false);
     PublickSoundsController::Ins->PlayIAndQTimeBtn(PublickSoundsController::GetCurPage(), true);
     Kit::after(this, kBadgeVoiceTime, [this] { sayBadge(); });
     Kit::after(this, kOpenStripTime, [this] { openStrip(); });
@@ -72,7 +72,8 @@ void GameTitleComp::sayBadge() const {
 
 void GameTitleComp::openStrip() {
     m_imgTitleClose->setActive(false);
-    m_saTitle.play("", [this] { sayTitle(); }, false);
+    m_saTitle.play(
+        "", [this] { sayTitle(); }, false);
 }
 
 void GameTitleComp::sayTitle() {

@@ -50,7 +50,8 @@ void playSound(const std::string& path) {
 }
 
 void sayLocked(Owner owner, const std::string& path, Action then) {
-    AAudioMgr::getInstance().playSound(path, AAudioMgr::SOUND_TYPE_ONLY, owner, lockUntilCalled(owner, std::move(then)));
+    AAudioMgr::getInstance().playSound(path, AAudioMgr::SOUND_TYPE_ONLY, owner,
+                                       lockUntilCalled(owner, std::move(then)));
 }
 
 void shakeAsWrong(ObjectRef obj) {

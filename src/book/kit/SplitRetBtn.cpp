@@ -50,7 +50,8 @@ void SplitRetBtn::split() {
 
 void SplitRetBtn::merge() {
     showPieces(false);
-    m_sa.play(MERGE_ANIM_NAME, [this] { m_btnBase->setActive(true); }, false);
+    m_sa.play(
+        MERGE_ANIM_NAME, [this] { m_btnBase->setActive(true); }, false);
 }
 
 void SplitRetBtn::showPieces(bool shown) {
@@ -61,7 +62,8 @@ void SplitRetBtn::showPieces(bool shown) {
 void SplitRetBtn::restartMergeTimer() {
     TimerMgr& timers = TimerMgr::getInstance();
     timers.DeleteTimeTask(m_mergeTimerId);
-    m_mergeTimerId = timers.AddTimerTask(this, [this] { merge(); }, MERGE_TIME);
+    m_mergeTimerId = timers.AddTimerTask(
+        this, [this] { merge(); }, MERGE_TIME);
 }
 
 }  // namespace lumo

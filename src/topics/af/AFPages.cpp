@@ -107,11 +107,13 @@ class AFG2Q : public GameOptionPage {
         static const GOPCfgModel cfg{
             at.cfg("为鱼儿们的故事补上合适的剧情吧"),
             {
-                {at.audio("该怎么对待鲸鲨呢？"), 1, at.anim("G2_Q1_Jingsha/G2_Q1_Jingsha.skel"), at.audio("海上背景音乐")},
+                {at.audio("该怎么对待鲸鲨呢？"), 1, at.anim("G2_Q1_Jingsha/G2_Q1_Jingsha.skel"),
+                 at.audio("海上背景音乐")},
                 {at.audio("谁能加入鱼群呢？"), 0, at.anim("G2_Q2_Yuqun/G2_Q2_Yuqun.skel"), kWaterLoop},
                 {at.audio("鱼缸里有两只斗鱼在打架怎么办？"), 1, at.anim("G2_Q3_Douyu/G2_Q3_Douyu.skel")},
                 {at.audio("鱼儿受伤了 谁是凶手呢"), 0, at.anim("G2_Q4/G2_Q4.skel")},
-                {at.audio("河豚肚子鼓鼓的漂在河面上该怎么办？"), 1, at.anim("G2_Q5_Hetun/G2_Q5_Hetun.skel"), kWaterLoop},
+                {at.audio("河豚肚子鼓鼓的漂在河面上该怎么办？"), 1, at.anim("G2_Q5_Hetun/G2_Q5_Hetun.skel"),
+                 kWaterLoop},
             },
         };
         return cfg;

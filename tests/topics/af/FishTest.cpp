@@ -1,0 +1,193 @@
+#include "core/sound/AAudioMgr.h"
+#include "support/TopicTest.h"
+
+namespace lumo {
+namespace {
+
+constexpr int kLoading = 20;
+constexpr int kChoose = 21;
+constexpr int kFeatures = 22;
+constexpr int kFeatureQuiz = 23;
+constexpr int kKinds = 24;
+constexpr int kStoryQuiz = 25;
+constexpr int kNextTopic = 26;
+
+const std::vector kFeatureAnswers{1, 2, 1, 2, 1};
+const std::vector kStoryAnswers{2, 1, 2, 1, 2};
+
+constexpr char kWaterLoop[] = "audio/game/AF/G1I/鱼课程1、通用水中环境";
+constexpr char kIconSound[] = "叶子图标发亮";
+
+class FishTest : public TopicTest {
+protected:
+    static std::string board(int no) { return "scene" + std::to_string(no) + "/card"; }
+
+    /// Drags a board from its middle, upwards by a share of its height.
+    void lift(int no, float share) {
+        const Rect box = play.waitForTarget(board(no)).box;
+        play.drag(box.centre(), box.centre() - Vec2(0, share * box.size().y));
+    }
+
+    /// Opens a board and waits until it hangs in its place again.
+    void lookBehind(int no) {
+        play.sounds.clear();
+        lift(no, 0.7f);
+        ASSERT_TRUE(play.waitUntil([&] { return play.heard("牌子合上"); }));
+    }
+
+    static bool waterIsHeard() { return AAudioMgr::getInstance().isPlaying(kWaterLoop); }
+};
+
+TEST_F(FishTest, PlaysFromTheLoadingPageToTheStone) {
+    play.page(kLoading);
+    waitForPage(kChoose);
+    play.tap("imgG1");
+    waitForPage(kFeatures);
+    for (int card = 1; card <= 4; ++card) tapCard(card);
+
+    waitForPage(kFeatureQuiz);
+    EXPECT_TRUE(followOptionGuide(1));
+    solveOptions(kFeatureAnswers, 2);
+    EXPECT_FALSE(saved().HasStone(LifeAF));
+    goOn();
+
+    waitForPage(kKinds);
+    for (int no = 1; no <= 6; ++no) lookBehind(no);
+
+    waitForPage(kStoryQuiz);
+    EXPECT_TRUE(followOptionGuide(2));
+    solveOptions(kStoryAnswers, 2);
+    EXPECT_TRUE(play.heard("新石头"));
+    goOn();
+    EXPECT_EQ(play.app().page, kNextTopic);
+
+    play.restart();
+    EXPECT_TRUE(saved().HasStone(LifeAF));
+    EXPECT_TRUE(saved().IsTopicGameOver(LifeAF));
+}
+
+TEST_F(FishTest, TheCardPageEndsOnlyWhenEveryCardHasBeenSeen) {
+    play.page(kFeatures);
+    waitForHand();
+    EXPECT_TRUE(play.heard("鱼儿的特征"));
+    EXPECT_TRUE(waterIsHeard());
+    EXPECT_FALSE(play.target("card2"));
+    followHandTo("card1");
+    EXPECT_TRUE(saved().isPlayTips(TipsEventType::GameLife_AF02));
+
+    for (const int card : {4, 4, 1, 2}) tapCard(card);
+    play.waitForInput();
+    EXPECT_EQ(play.app().page, kFeatures);
+
+    tapCard(3);
+    waitForPage(kFeatureQuiz);
+    EXPECT_TRUE(play.heard("耶咦"));
+    EXPECT_FALSE(waterIsHeard());
+}
+
+TEST_F(FishTest, TheFeatureQuizStaysOnAWrongAnswerAndCanBeReplayed) {
+    play.page(kFeatureQuiz);
+    followOptionGuide(1);
+    solveOptions(kFeatureAnswers, 2, true);
+    EXPECT_TRUE(saved().isQGameOver(LifeAF, kFirstQuiz));
+    EXPECT_FALSE(saved().isQGameOver(LifeAF, kSecondQuiz));
+
+    replay();
+    play.waitForInput();
+    EXPECT_FALSE(play.hand());
+    EXPECT_FALSE(answer(1, 2));
+    EXPECT_TRUE(answer(1, 1));
+    EXPECT_TRUE(waterIsHeard());
+    EXPECT_TRUE(answer(2, 2));
+    EXPECT_FALSE(waterIsHeard());
+}
+
+TEST_F(FishTest, AnAnswerNeedsAFreshChoiceAndTakesTheLastOne) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_AF03);
+    play.page(kFeatureQuiz);
+    press("btnAnsw");
+    EXPECT_TRUE(play.inputOn());
+
+    EXPECT_FALSE(answer(1, 2));
+    press("btnAnsw");
+    EXPECT_TRUE(play.inputOn());
+
+    play.tap(optionOf(1, 2));
+    EXPECT_TRUE(answer(1, 1));
+}
+
+TEST_F(FishTest, ABoardCountsOnceItHasBeenLiftedFarEnough) {
+    play.page(kKinds);
+    play.waitForTarget(board(1));
+    EXPECT_FALSE(play.target(board(2)));
+
+    lift(1, 0.15f);
+    play.wait(1);
+    EXPECT_TRUE(play.inputOn());
+    EXPECT_FALSE(play.heard(kIconSound));
+    EXPECT_TRUE(saved().isPlayTips(TipsEventType::GameLife_AF04));
+
+    for (int no = 6; no >= 2; --no) {
+        lookBehind(no);
+        EXPECT_TRUE(play.heard(kIconSound)) << no;
+    }
+    lookBehind(2);
+    EXPECT_FALSE(play.heard(kIconSound));
+    EXPECT_TRUE(play.inputOn());
+
+    lookBehind(1);
+    waitForPage(kStoryQuiz);
+}
+
+TEST_F(FishTest, ABoardCaughtAsItFallsShutOpensAgain) {
+    play.page(kKinds);
+    play.waitForTarget(board(1));
+    lift(1, 0.7f);
+    play.wait(1);
+    const Vec2 grip = play.waitForTarget("uiLayer/card").at;
+    play.down(grip);
+    play.move(grip + Vec2(12, 0));
+    play.up();
+    EXPECT_TRUE(play.waitUntil([&] { return play.heard(kIconSound); }));
+}
+
+TEST_F(FishTest, TheStoryQuizPlayedFirstLeadsBackToTheFirstGame) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_AF05);
+    play.page(kStoryQuiz);
+    solveOptions(kStoryAnswers, 1, true);
+    EXPECT_TRUE(saved().isQGameOver(LifeAF, kSecondQuiz));
+    EXPECT_FALSE(saved().HasStone(LifeAF));
+    goOn();
+    waitForPage(kFeatures);
+}
+
+TEST_F(FishTest, TheSplitButtonLeadsOnAndBackAndMergesWhenLeftAlone) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_AF05);
+    play.page(kChoose);
+    play.tap("imgG2");
+    waitForPage(kKinds);
+
+    play.tap("splitBtn/btnBase");
+    play.waitForTarget("splitBtn/btnLeft");
+    play.wait(5.5f);
+    EXPECT_FALSE(play.target("splitBtn/btnLeft"));
+
+    leaveBy("btnRight");
+    waitForPage(kStoryQuiz);
+    leaveBy("btnLeft");
+    waitForPage(kKinds);
+    EXPECT_TRUE(play.inputOn()) << "the title is not played twice";
+    leaveBy("btnLeft");
+    waitForPage(kChoose);
+}
+
+class FishMonkeyTest : public TopicTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FishMonkeyTest, Survives) {
+    expectPageSurvivesMonkey(GetParam(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Page, FishMonkeyTest, testing::Range(kLoading, kNextTopic));
+
+}  // namespace
+}  // namespace lumo

@@ -38,6 +38,19 @@ public:
         return std::exchange(m_requests, {});
     }
 
+    /// Starts the app with this as both its hosts.
+    static HarnessOptions optionsFor(const StandIn& standIn, Action start) {
+        const auto startWithHosts = [&standIn, start] {
+            GlobalCfg& cfg = GlobalCfg::getInstance();
+            cfg.NOR_SERVER_BASE_URL = standIn.address + "api/lumo/";
+            cfg.PLT_SERVER_BASE_URL = standIn.address;
+            cfg.ACCESS_KEY = "the_test_skey";
+            cfg.CHANNEL = "shop";
+            start();
+        };
+        return {.platform = {.caFile = standIn.server.caFile()}, .start = startWithHosts};
+    }
+
 private:
     std::mutex m_mutex;
     std::vector<httplib::Request> m_requests;
@@ -54,16 +67,7 @@ protected:
 
 class Servers : protected StandIn, public CoreTest {
 protected:
-    Servers() : CoreTest({.platform = {.caFile = server.caFile()}, .start = [this] { startWithHosts(); }}) {}
-
-    void startWithHosts() {
-        GlobalCfg& cfg = GlobalCfg::getInstance();
-        cfg.NOR_SERVER_BASE_URL = address + "api/lumo/";
-        cfg.PLT_SERVER_BASE_URL = address;
-        cfg.ACCESS_KEY = "the_test_skey";
-        cfg.CHANNEL = "shop";
-        startCore();
-    }
+    Servers() : CoreTest(optionsFor(*this, startCore)) {}
 
     /// Exactly one request has arrived: a POST of `body`, or a GET if there is none.
     void expectRequest(const std::string& path, const std::string& body = "", const std::string& token = "") {

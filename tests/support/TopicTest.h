@@ -95,7 +95,8 @@ protected:
     void expectPageSurvivesMonkey(int page, float seconds, unsigned seed = 1) {
         play.page(page);
         expectSurvivesMonkey(seconds, {.seed = seed,
-                                       .avoid = {"over", "splitBtn/btnLeft", "splitBtn/btnRight", "AwesomeWnd/btnNext"},
+                                       .avoid = {"coverPaper", "coverBackPaper", "splitBtn/btnLeft",
+                                                 "splitBtn/btnRight", "AwesomeWnd/btnNext"},
                                        .until = [&] { return play.app().page != page; }});
     }
 

@@ -62,6 +62,7 @@ TEST_F(FishTest, PlaysFromTheLoadingPageToTheStone) {
     EXPECT_EQ(play.app().page, kNextTopic);
 
     play.restart();
+    play.page(PageNo::kStone);
     EXPECT_TRUE(saved().HasStone(LifeAF));
     EXPECT_TRUE(saved().IsTopicGameOver(LifeAF));
 }

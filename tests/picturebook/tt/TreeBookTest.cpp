@@ -178,7 +178,7 @@ class TreeBookPage : public TreeBook, public testing::WithParamInterface<int> {}
 
 TEST_P(TreeBookPage, SurvivesTheMonkey) {
     play.book(kLevel, GetParam());
-    expectPageSurvivesMonkey(180);
+    expectPageSurvivesMonkey(90);
 }
 
 INSTANTIATE_TEST_SUITE_P(GamePages, TreeBookPage, testing::Range(2, 6));

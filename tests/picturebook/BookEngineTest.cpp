@@ -310,7 +310,6 @@ TEST_F(BookEngine, LeavingAndReenteringLeavesOneRootAndNothingBehind) {
     };
     const auto census = [&] { return std::pair{Tracked::liveCount(), play.engine().services().pictures.liveCount()}; };
 
-    GameBookManager::useTestPageSet(kSpareBook);
     play.page(5);
     visit();
     visit();

@@ -182,13 +182,15 @@ TEST_F(FishTest, TheSplitButtonLeadsOnAndBackAndMergesWhenLeftAlone) {
     waitForPage(kChoose);
 }
 
-class FishMonkeyTest : public TopicTest, public testing::WithParamInterface<int> {};
+class FishMonkeyTest : public TopicTest, public testing::WithParamInterface<std::tuple<int, unsigned>> {};
 
 TEST_P(FishMonkeyTest, Survives) {
-    expectPageSurvivesMonkey(GetParam(), 300);
+    const auto [page, seed] = GetParam();
+    expectPageSurvivesMonkey(page, 300, seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Page, FishMonkeyTest, testing::Range(kLoading, kNextTopic));
+INSTANTIATE_TEST_SUITE_P(PageAndSeed, FishMonkeyTest,
+                         testing::Combine(testing::Range(kLoading, kNextTopic), testing::Range(1u, 4u)));
 
 }  // namespace
 }  // namespace lumo

@@ -1,0 +1,193 @@
+#include "support/PictureBookTest.h"
+
+namespace lumo {
+namespace {
+
+constexpr int kLevel = 1;
+
+class SeedBookTest : public PictureBookTest {
+protected:
+    static ObjectRef part(std::string_view name) { return book().page_now->findDeep(name); }
+    static bool shown(std::string_view name) { return part(name)->activeInHierarchy(); }
+
+    void growSeeds() {
+        tapHand();
+        for (const char* seed : {"corn/seedBtn", "sunflower/seedBtn", "grass/seedBtn"}) play.tap(seed);
+    }
+
+    void findPlants(int count) {
+        for (int i = 0; i < count; ++i) play.tap("bubble0");
+    }
+
+    void watchJourneys() {
+        tapHand();
+        tapHand();
+        play.tap("water/kuang");
+        play.tap("land/kuang");
+    }
+
+    void dropSeed(int seed, std::string_view frame) {
+        const std::string handle = "slot" + std::to_string(seed) + "/handle";
+        play.waitForTarget(handle);
+        play.wait(0.6f);
+        play.drag(handle, at(frame));
+        play.wait(0.5f);
+    }
+
+    /// Never scrolls: the tray has to bring each seed into view.
+    void sortSeeds(std::string_view cattail) {
+        const std::array<std::string_view, 10> frames{"wind",  "water", "land",  "land", "wind",
+                                                      "water", "land",  cattail, "wind", "land"};
+        for (int seed = 0; seed < std::ssize(frames); ++seed) dropSeed(seed, frames[seed]);
+    }
+};
+
+TEST_F(SeedBookTest, PlaysFromTitleToStoneAndOn) {
+    play.book(kLevel, 0);
+    chooseGame(1);
+    growSeeds();
+    expectPageFinished();
+    turnToQuiz();
+    findPlants(5);
+    expectPageFinished();
+    goOn();
+    waitForPage(4);
+    watchJourneys();
+    expectPageFinished();
+    turnToQuiz();
+    EXPECT_FALSE(DataManager::Ins().HasStone(kLevel));
+    sortSeeds("wind");
+    expectPageFinished();
+    EXPECT_TRUE(DataManager::Ins().HasStone(kLevel));
+    EXPECT_EQ(play.errors, std::vector<std::string>{});
+    goOn();
+    EXPECT_TRUE(play.waitUntil([&] { return play.app().level == kLevel + 1; }));
+    // Whatever the next book logs is its own tests' business.
+    play.errors.clear();
+}
+
+TEST_F(SeedBookTest, ASeedLiesReadyAgainOnceBothStagesAreExplored) {
+    play.book(kLevel, 2);
+    waitForHand();
+    EXPECT_FALSE(play.target("corn/seedBtn"));
+    tapHand();
+
+    // Tapped again half-explored, it grows both stages anew.
+    play.tap("apple/miao");
+    play.wait(1);
+    EXPECT_FALSE(shown("miao"));
+    play.tap("apple/seedBtn");
+    play.tap("apple/miao");
+    play.wait(2);
+    const Ref<Animator> apple = part("apple")->component<Animator>();
+    EXPECT_EQ(apple->stateName(), "open");
+    play.tap("apple/chengshu");
+    play.wait(1.2f);
+    EXPECT_EQ(apple->stateName(), "asleep");
+
+    // The apple has counted once.
+    play.tap("corn/seedBtn");
+    play.tap("sunflower/seedBtn");
+    EXPECT_FALSE(recorded(kLevel, 2));
+    play.tap("grass/seedBtn");
+    expectPageFinished();
+
+    play.key(InputEvent::Key::Space);
+    play.wait(0.1f);
+    EXPECT_FALSE(play.target("grass/chengshu"));
+}
+
+TEST_F(SeedBookTest, BubblesTakeNoTapsInFlightAndNeverCoverThePlant) {
+    play.book(kLevel, 3);
+    waitForHand();
+    EXPECT_FALSE(play.target("bubble1"));
+    tapHand();
+
+    ASSERT_TRUE(play.waitUntil([] { return !shown("bubbles"); }));
+    ASSERT_TRUE(play.waitUntil([] { return shown("bubbles"); }));
+    play.wait(2.5f);
+    EXPECT_FALSE(play.target("/bubble"));
+
+    const Vec2 before = at("bubble1");
+    play.tap("bubble1");
+    play.waitForTarget("bubble1");
+    play.wait(0.6f);
+    EXPECT_NE(at("bubble1"), before);
+
+    // Even a wrong bubble in the very same place lies beneath.
+    part("bubble1")->localPosition = part("bubble0")->localPosition;
+    play.tap(at("bubble0"));
+    findPlants(3);
+    EXPECT_TRUE(book().currentGamePage()->gameClosed());
+    EXPECT_FALSE(play.target("rigthLastBtn"));
+    expectPageFinished();
+
+    replay();
+    findPlants(4);
+    EXPECT_FALSE(book().currentGamePage()->gameClosed());
+    findPlants(1);
+    expectPageFinished();
+}
+
+TEST_F(SeedBookTest, AJourneyReplaysAfterItsPlantIsTappedAndCountsOnce) {
+    play.book(kLevel, 4);
+    waitForHand();
+    EXPECT_FALSE(play.target("wind/kuang"));
+    tapHand();
+    EXPECT_TRUE(play.heard("EC/sign"));
+    tapHand();
+    play.waitForTarget("water/kuang");
+    EXPECT_FALSE(play.target("wind/kuang"));
+
+    play.tap("wind/zhiwu/plantBtn");
+    play.tap("wind/kuang");
+    play.tap("water/kuang");
+    play.waitForTarget("water/zhiwu/plantBtn");
+    EXPECT_FALSE(recorded(kLevel, 4));
+    play.tap("land/kuang");
+    expectPageFinished();
+}
+
+TEST_F(SeedBookTest, SeedsGoOnlyToTheirOwnFrameButTheCattailToTwo) {
+    play.book(kLevel, 5);
+    waitForHand();
+    EXPECT_FALSE(play.target("slot1/handle"));
+    EXPECT_FALSE(play.target("windPaizi"));
+
+    dropSeed(0, "trayBoard");
+    EXPECT_FALSE(play.heard("UserErrorSound"));
+    dropSeed(0, "water");
+    EXPECT_TRUE(play.heard("UserErrorSound"));
+    waitForHand();
+
+    sortSeeds("water");
+    EXPECT_TRUE(play.heard("cattailAfloatWhy"));
+    EXPECT_FALSE(shown("zhiwu10"));
+    expectPageFinished();
+
+    replay();
+    sortSeeds("wind");
+    expectPageFinished();
+}
+
+TEST_F(SeedBookTest, TheSignsSpeakOnALaterVisit) {
+    play.book(kLevel, 5);
+    dropSeed(0, "wind");
+    play.restart();
+    play.book(kLevel, 5);
+    play.tap("waterPaizi");
+    EXPECT_TRUE(play.heard("EC/sign"));
+}
+
+class SeedBookMonkeyTest : public SeedBookTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SeedBookMonkeyTest, PageSurvives) {
+    play.book(kLevel, GetParam());
+    if (GetParam() == 5) dropSeed(0, "wind");
+    expectPageSurvivesMonkey(240);
+}
+
+INSTANTIATE_TEST_SUITE_P(GamePages, SeedBookMonkeyTest, testing::Range(2, 6));
+
+}  // namespace
+}  // namespace lumo

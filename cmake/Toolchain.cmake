@@ -28,8 +28,8 @@ set(LUMO_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${LUMO_EMPTY_SOURCE} CONTENT "")
 
 set(LUMO_COMMON_HEADERS
-    <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
-    <string_view> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp> <nlohmann/json.hpp>)
+    <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <set> <span> <string>
+    <string_view> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp> <nlohmann/json_fwd.hpp>)
 add_library(lumo_pch OBJECT ${LUMO_EMPTY_SOURCE})
 target_precompile_headers(lumo_pch PRIVATE ${LUMO_COMMON_HEADERS})
 

@@ -41,7 +41,7 @@ bool areaHolds(const Object& object, Vec2 world) {
         return std::ranges::any_of(visibleChildren(object), [&](ObjectRef child) { return areaHolds(*child, world); });
     }
     const Vec2 local = object.toLocal(world);
-    if (!object.worldBox().contains(world) || !box.contains(local)) return false;
+    if (!box.contains(local) || object.worldBox().empty()) return false;
     const Ref<Image> image = object.component<Image>();
     if (!image || !image->picture || image->alphaHitThreshold <= 0) return true;
     return image->picture->alphaAt((local - box.min) / box.size()) >= image->alphaHitThreshold;
@@ -78,21 +78,27 @@ HitTest::HitTest() {
     m_painter.walkScene([this](Object& object, const DrawState& state) {
         if (!state.touchable || !anyHandler(object, &PointerHandler::stopsTouches)) return;
         const Ref<Image> image = object.component<Image>();
-        m_candidates.push_back({&object, state.sorting, image && !image->maskable ? -1 : state.mask});
+        const int mask = image && !image->maskable ? -1 : state.mask;
+        m_candidates.push_back(
+            {&object, state.sorting, mask, areaBounds(object), pressTaker(&object), dragTaker(&object)});
     });
     std::ranges::stable_sort(m_candidates, {}, &Candidate::sorting);
     std::ranges::reverse(m_candidates);
 }
 
-ObjectRef HitTest::at(Vec2 screen) const {
+const HitTest::Candidate* HitTest::candidateAt(Vec2 screen) const {
     const Vec2 world = Camera::main().screenToWorld(screen);
     const Vec2 clip = screen / Camera::screenSize() * 2.f - 1.f;
     for (const Candidate& candidate : m_candidates) {
-        if (candidate.object && areaHolds(*candidate.object, world) && m_painter.passes(candidate.mask, clip)) {
-            return candidate.object;
-        }
+        if (!candidate.bounds.contains(world) || !m_painter.passes(candidate.mask, clip)) continue;
+        if (candidate.object && areaHolds(*candidate.object, world)) return &candidate;
     }
-    return {};
+    return nullptr;
+}
+
+ObjectRef HitTest::at(Vec2 screen) const {
+    const Candidate* hit = candidateAt(screen);
+    return hit ? hit->object : nullptr;
 }
 
 ObjectRef HitTest::pressTaker(ObjectRef hit) {
@@ -108,16 +114,16 @@ std::vector<HitTest::Target> HitTest::targets() const {
     std::vector<Target> targets;
     for (auto candidate = m_candidates.rbegin(); candidate != m_candidates.rend(); ++candidate) {
         const ObjectRef object = candidate->object;
-        const bool drag = dragTaker(object) == object;
-        if (!drag && pressTaker(object) != object) continue;
+        const bool drag = candidate->dragTaker == object;
+        if (!drag && candidate->pressTaker != object) continue;
 
-        const Rect box = Camera::main().worldToScreen(areaBounds(*object));
+        const Rect box = Camera::main().worldToScreen(candidate->bounds);
         const Rect onScreen{glm::max(box.min, 0.f), glm::min(box.max, Camera::screenSize())};
         if (onScreen.empty()) continue;
         for (const Vec2 fraction : kProbes) {
             const Vec2 point = glm::round(onScreen.at(fraction));
-            const ObjectRef hit = at(point);
-            if (pressTaker(hit) != object && dragTaker(hit) != object) continue;
+            const Candidate* hit = candidateAt(point);
+            if (!hit || (hit->pressTaker != object && hit->dragTaker != object)) continue;
             targets.push_back({object, point, box, drag});
             break;
         }

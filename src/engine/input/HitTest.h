@@ -33,7 +33,12 @@ private:
         ObjectRef object;
         std::pair<int, int> sorting;
         int mask;
+        /// Around its touch area, in world units.
+        Rect bounds;
+        ObjectRef pressTaker;
+        ObjectRef dragTaker;
     };
+    const Candidate* candidateAt(Vec2 screen) const;
 
     Painter m_painter;
     /// Topmost first.

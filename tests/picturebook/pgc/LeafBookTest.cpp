@@ -136,6 +136,12 @@ TEST_F(LeafBook, CardsOpenOnlyWhenSwungFarEnoughAndTheLastToShutEndsThePage) {
     play.wait(4);
     EXPECT_FALSE(over()) << "not while a card is open";
     expectPageFinished();
+
+    play.key(InputEvent::Key::Space);
+    play.wait(0.1f);
+    EXPECT_FALSE(over());
+    for (int card = 0; card < kCards; ++card) watchCard(card);
+    expectPageFinished();
 }
 
 TEST_F(LeafBook, LeavesFillOnlyTheirOwnOutlinesAndCountOnce) {

@@ -1,0 +1,270 @@
+#include "engine/ui/Toggle.h"
+#include "picturebook/pgc/LifePGCSounds.h"
+#include "support/PictureBookTest.h"
+
+namespace lumo {
+namespace {
+
+constexpr int kLevel = 2;
+constexpr int kCards = 4;
+/// The leaves that each plant of the quiz is missing, by their place in the strip.
+const std::vector<std::vector<int>> kPlants{{6}, {0, 3}, {1, 3, 6}, {2, 4, 6}, {0, 2, 4, 5}};
+/// The slot of the right sign in each scene of the sign quiz.
+constexpr std::array kRightSigns{0, 0, 1, 0, 1};
+
+class LeafBook : public PictureBookTest {
+protected:
+    ObjectRef find(std::string_view name) const { return book().page_now->findDeep(name); }
+
+    /// Swings a card about its hinge, at the top left, by about `degrees` anticlockwise.
+    void swingCard(int card, float degrees) {
+        const std::string index = std::to_string(card);
+        play.waitForTarget("grip" + index);
+        const Vec2 hinge = find("card" + index)->position();
+        const Vec2 from = find("grip" + index)->position();
+        const float turn = glm::radians(degrees);
+        const Vec2 arm = from - hinge;
+        const Vec2 to = hinge + Vec2{arm.x * std::cos(turn) - arm.y * std::sin(turn),
+                                     arm.x * std::sin(turn) + arm.y * std::cos(turn)};
+        play.drag(play.toWindow(from), play.toWindow(to), 0.8f);
+    }
+    /// Opens a card and waits until its story has shut it again.
+    void watchCard(int card) {
+        swingCard(card, 100);
+        play.wait(22);
+    }
+    float cardAngle(int card) const { return find("card" + std::to_string(card))->rotation; }
+
+    void dragLeaf(int leaf, std::string_view onto = "dropZone") {
+        const std::string button = "row/leafBtn" + std::to_string(leaf);
+        play.waitForTarget(button);
+        play.drag(at("leafBtn" + std::to_string(leaf)), at(onto), 0.8f);
+        play.wait(0.6f);
+    }
+    void mendPlants(size_t first = 0, size_t end = kPlants.size()) {
+        for (size_t plant = first; plant < end; ++plant) {
+            for (const int leaf : kPlants[plant]) dragLeaf(leaf);
+        }
+    }
+
+    void watchStory(int story) {
+        play.tap("game/play" + std::to_string(story));
+        play.wait(18);
+    }
+    void watchSide() {
+        for (int story = 0; story < 3; ++story) watchStory(story);
+    }
+    void switchSide() {
+        play.tap("switch/left");
+        play.wait(1.5f);
+    }
+
+    void chooseSign(int slot) {
+        play.tap("toggles/toggle" + std::to_string(slot));
+        play.wait(1);
+    }
+    void pressOk() {
+        play.tap("game/OKBtn");
+        play.wait(0.7f);
+    }
+    void answerScenes(size_t first = 0) {
+        for (size_t scene = first; scene < kRightSigns.size(); ++scene) {
+            chooseSign(kRightSigns[scene]);
+            pressOk();
+        }
+    }
+
+    static bool over() { return book().currentGamePage()->state == PageState::Over; }
+};
+
+TEST_F(LeafBook, PlaysFromTitleToStoneAndLeadsOn) {
+    play.book(kLevel, 0);
+    chooseGame(1);
+    for (int card = 0; card < kCards; ++card) watchCard(card);
+    expectPageFinished();
+    turnToQuiz();
+    mendPlants(0, 1);
+    dragLeaf(2);
+    mendPlants(1);
+    expectPageFinished();
+    EXPECT_FALSE(DataManager::Ins().HasStone(kLevel));
+
+    goOn();
+    waitForPage(4);
+    // The guide shows one story, and then the switch.
+    watchStory(0);
+    switchSide();
+    watchSide();
+    switchSide();
+    watchStory(1);
+    watchStory(2);
+    expectPageFinished();
+    turnToQuiz();
+    for (int step = 0; step < 4; ++step) tapHand();
+    chooseSign(1);
+    pressOk();
+    answerScenes(1);
+    expectPageFinished();
+    EXPECT_TRUE(DataManager::Ins().HasStone(kLevel));
+    goOn();
+    EXPECT_TRUE(play.waitUntil([&] { return play.app().level == kLevel + 1; }));
+}
+
+TEST_F(LeafBook, CardsOpenOnlyWhenSwungFarEnoughAndTheLastToShutEndsThePage) {
+    play.book(kLevel, 2);
+    waitForHand();
+    EXPECT_FALSE(play.target("grip1")) << "the guide frees only the first card";
+    swingCard(0, 10);
+    play.wait(1);
+    EXPECT_EQ(cardAngle(0), 0) << "a small swing falls shut";
+    EXPECT_FALSE(play.heard("needle1"));
+
+    swingCard(0, 100);
+    play.wait(1);
+    EXPECT_NEAR(cardAngle(0), 120, 0.5f);
+    // Another card's swing shuts the open one.
+    swingCard(1, 100);
+    play.wait(1);
+    EXPECT_EQ(cardAngle(0), 0);
+    play.wait(22);
+    EXPECT_EQ(cardAngle(1), 0) << "its story's end shuts a card";
+    EXPECT_TRUE(play.heard("fan3"));
+
+    watchCard(2);
+    watchCard(0);
+    swingCard(3, 100);
+    play.wait(4);
+    EXPECT_FALSE(over()) << "not while a card is open";
+    expectPageFinished();
+
+    play.key(InputEvent::Key::Space);
+    play.wait(0.1f);
+    EXPECT_FALSE(over());
+    for (int card = 0; card < kCards; ++card) watchCard(card);
+    expectPageFinished();
+}
+
+TEST_F(LeafBook, LeavesFillOnlyTheirOwnOutlinesAndCountOnce) {
+    play.book(kLevel, 3);
+    const Vec2 guided = waitForHand();
+    EXPECT_LT(glm::distance(guided, at("leafBtn6")), 20);
+    EXPECT_FALSE(play.target("row/leafBtn0")) << "the guide frees only the leaf it points at";
+    mendPlants(0, 1);
+
+    dragLeaf(1);
+    EXPECT_TRUE(play.heard("tryAgain3")) << "a needle is no heart, nor a hand";
+    dragLeaf(0);
+    play.waitForTarget("row/leafBtn3");
+    EXPECT_FALSE(play.target("row/leafBtn0")) << "a placed leaf starts no drag";
+    play.drag(at("leafBtn0"), at("dropZone"), 0.8f);
+    play.wait(6);
+    EXPECT_FALSE(play.heard("done1")) << "nor is it counted again";
+    dragLeaf(3);
+    EXPECT_TRUE(play.waitUntil([&] { return play.heard("done1"); }));
+
+    mendPlants(2);
+    expectPageFinished();
+    EXPECT_FALSE(play.target("row/leafBtn6"));
+    replay();
+    EXPECT_TRUE(play.waitUntil([&] { return play.heard("appear0"); }));
+    mendPlants();
+    expectPageFinished();
+}
+
+TEST_F(LeafBook, WorkPageEndsWhenBothSidesHaveBeenWatched) {
+    play.book(kLevel, 4);
+    tapHand();
+    play.wait(18);
+    EXPECT_TRUE(play.heard("food0c"));
+    // The guide's last step: the switch.
+    EXPECT_FALSE(play.target("game/play1")) << "the guide's next step is the switch";
+    tapHand();
+    play.wait(1.5f);
+    EXPECT_EQ(find("stage0")->component<Animator>()->getInteger(AnimatorValue::isRightInt), 1);
+
+    // The running story's button pauses it, and a second tap lets it go on.
+    play.tap("game/play0");
+    play.wait(3);
+    play.tap("game/play0");
+    const Ref<Animator> story = find("stage0")->component<Animator>();
+    const float pausedAt = story->progress();
+    play.wait(2);
+    EXPECT_EQ(story->progress(), pausedAt);
+    EXPECT_FALSE(play.heard("food1c"));
+    play.tap("game/play0");
+    play.wait(15);
+    EXPECT_TRUE(play.heard("food1c"));
+    watchStory(0);
+    watchStory(1);
+    EXPECT_TRUE(play.heard("shade1c"));
+    EXPECT_FALSE(over());
+    watchStory(2);
+    switchSide();
+    watchStory(1);
+    EXPECT_FALSE(over()) << "a story watched twice counts once";
+    watchStory(2);
+    expectPageFinished();
+}
+
+TEST_F(LeafBook, SignQuizWantsTheRightSignAndTakesNoMoreAfterTheLast) {
+    play.book(kLevel, 5);
+    // The first sign, the second, the first again, and OK.
+    for (int step = 0; step < 4; ++step) tapHand();
+    play.wait(5);
+    EXPECT_TRUE(play.heard("right0"));
+
+    pressOk();
+    EXPECT_FALSE(play.heard("AnswerError")) << "OK with no sign chosen does nothing";
+    chooseSign(1);
+    pressOk();
+    play.wait(4);
+    EXPECT_TRUE(play.heard("wrong1"));
+    EXPECT_TRUE(play.heard("AnswerError"));
+    EXPECT_FALSE(find("toggle1")->component<Toggle>()->isOn()) << "a wrong answer clears the choice";
+
+    answerScenes(1);
+    EXPECT_TRUE(play.waitUntil([] { return over(); }));
+    EXPECT_FALSE(play.target("toggles/toggle0")) << "no sixth scene";
+    EXPECT_FALSE(play.target("game/OKBtn"));
+    expectPageFinished();
+
+    play.sounds.clear();
+    replay();
+    play.waitForTarget("toggles/toggle0");
+    EXPECT_TRUE(play.heard("PGC/question"));
+    EXPECT_TRUE(find("scene0")->activeSelf());
+    answerScenes();
+    expectPageFinished();
+}
+
+TEST_F(LeafBook, ClipRelaysPlayTheBooksSounds) {
+    play.book(kLevel, 5);
+    play.waitForTarget("toggles/toggle0");
+    const Ref<PGCAnimAction03> relay = find("scenes")->add<PGCAnimAction03>();
+    play.sounds.clear();
+    relay->onClipCall("playSoundLoop", static_cast<float>(LifePGCSoundType::LifePGC05_level3bg));
+    relay->onClipCall("playSoundLoop", static_cast<float>(LifePGCSoundType::LifePGC05_level3bg));
+    EXPECT_EQ(std::ranges::count(play.sounds, "audio/anim/pgc.cicadas"), 1) << "once until the latch is cleared";
+    relay->onClipCall("switchToPlaySoundLoop", 0);
+    relay->onClipCall("playSoundLoop", static_cast<float>(LifePGCSoundType::LifePGC05_level3bg));
+    EXPECT_EQ(std::ranges::count(play.sounds, "audio/anim/pgc.cicadas"), 2);
+
+    relay->onClipCall("playFinish", 0);
+    EXPECT_TRUE(play.heard("tryAgain3"));
+    relay->onClipCall("onPlayLevel", 5);
+    relay->onClipCall("playFinishLast", 0);
+    EXPECT_TRUE(play.heard("growIn"));
+    EXPECT_TRUE(play.heard("leafCheer"));
+}
+
+class LeafBookPage : public LeafBook, public testing::WithParamInterface<int> {};
+
+TEST_P(LeafBookPage, SurvivesTheMonkey) {
+    play.book(kLevel, GetParam());
+    expectPageSurvivesMonkey(90);
+}
+
+INSTANTIATE_TEST_SUITE_P(GamePages, LeafBookPage, testing::Range(2, 6));
+
+}  // namespace
+}  // namespace lumo

@@ -1,4 +1,5 @@
 #include "support/TopicTest.h"
+#include "topics/um/UMG1ITemplete.h"
 
 namespace lumo {
 namespace {
@@ -144,6 +145,133 @@ TEST_F(TraitsTest, PlaysFromTheLoadingPageToTheStone) {
     EXPECT_EQ(play.app().page, kNextTopic);
     EXPECT_TRUE(saved().HasStone(LifeUM));
 }
+
+TEST(TraitsTable, EachCombinationHasItsOwnChild) {
+    struct Case {
+        int hair, skin, eye, picture;
+    };
+    // Hair and eyes pick the row, skin the column; an unchosen trait shows the first child.
+    for (const auto [hair, skin, eye, picture] :
+         {Case{1, 1, 1, 1}, Case{1, 3, 1, 3}, Case{2, 2, 2, 5}, Case{1, 2, 2, 8}, Case{2, 3, 1, 12}, Case{2, 1, 1, 10},
+          Case{0, 2, 2, 1}, Case{2, 0, 1, 1}}) {
+        EXPECT_EQ(UMG1ITemplete::childPicture(hair, skin, eye), picture) << hair << skin << eye;
+    }
+    EXPECT_EQ(UMG1ITemplete::combinationCode(2, 2, 2), 222);
+}
+
+TEST_F(TraitsTest, TheMixerPointsAtWhatIsMissingAndCountsEachChildOnce) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_UM02);
+    play.page(kMixer);
+    const auto handOn = [&](std::string_view name) {
+        play.tap(button("ok"));
+        const Vec2 hand = waitForHand();
+        EXPECT_TRUE(play.waitForTarget(button(name)).box.contains(hand)) << name;
+    };
+    handOn("hair");
+    choose("hair");
+    EXPECT_FALSE(play.hand()) << "a trait hides the hint";
+    handOn("eye");
+    choose("eye");
+    handOn("skin");
+    choose("skin");
+
+    showChild();
+    EXPECT_TRUE(play.heard("黑色头发") && play.heard("黑色眼睛") && play.heard("黑色皮肤"));
+    showChild();
+    choose("hair");
+    showChild();
+    choose("skin");
+    showChild();
+    EXPECT_EQ(play.app().page, kMixer) << "three different children";
+    choose("eye");
+    showChild();
+    waitForPage(kStudio);
+}
+
+TEST_F(TraitsTest, TheStudioWrapsItsCarouselAndLetsAWrongPrintBeAnswered) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_UM03);
+    play.page(kStudio);
+    play.waitForTarget("btnOk");
+    play.waitForInput();
+    for (size_t customer = 0; customer < 3; ++customer) EXPECT_TRUE(print(kRightPhoto[customer] - 1));
+
+    // The fourth customer's child is last in the carousel, one to the left of the first.
+    play.sounds.clear();
+    press("btnOk");
+    play.wait(2.2f);
+    EXPECT_FALSE(play.inputOn()) << "the wrong print is still being shown";
+    EXPECT_FALSE(play.heard(kWrong));
+    play.waitForInput();
+    EXPECT_TRUE(play.heard(kWrong));
+    press("btnLeft");
+    EXPECT_TRUE(print(0));
+    for (size_t customer = 4; customer < kRightPhoto.size(); ++customer) EXPECT_TRUE(print(kRightPhoto[customer] - 1));
+    waitForQuizEnd();
+    EXPECT_TRUE(saved().isQGameOver(LifeUM, kFirstQuiz));
+
+    replay();
+    play.waitForInput();
+    EXPECT_TRUE(print(kRightPhoto[0] - 1)) << "a replay starts with the first customer";
+}
+
+TEST_F(TraitsTest, EachGeneCountsOnceAndAPanelLeftHalfwayStartsAgain) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_UM04);
+    play.page(kGenes);
+    tapCard(1);
+    play.waitForInput();
+    joinGene(1);
+    tapCard(1);
+    play.waitForInput();
+    joinGene(1);
+
+    tapCard(2);
+    play.waitForInput();
+    play.tap("feedback2/option1/clickArea");
+    play.tap("feedback2/option2/clickArea");
+    tapCard(3);
+    play.waitForInput();
+    EXPECT_FALSE(play.target("feedback2/option3")) << "the panel of card 2 is closed";
+    joinGene(3);
+    EXPECT_EQ(play.app().page, kGenes) << "two genes of three";
+
+    tapCard(2);
+    play.waitForInput();
+    joinGene(2);
+    waitForPage(kStrands);
+}
+
+// A base carried over one gap and on to another leaves nothing behind in the first.
+TEST_F(TraitsTest, OnlyTheGapUnderTheBaseShowsItAndAPreviewNeverFillsAGap) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_UM05);
+    play.page(kStrands);
+    const Vec2 green = play.waitForTarget("answArea/option1/dragArea").at;
+    play.waitForInput();
+    play.sounds.clear();
+    play.down(green);
+    for (const Vec2 to : {slotAt(11), slotAt(11), slotAt(10), slotAt(10)}) play.move(to);
+    play.up();
+    play.waitForInput();
+    EXPECT_TRUE(play.heard(kWrong)) << "green does not fit where blue belongs";
+
+    EXPECT_TRUE(drop(4, 10));
+    EXPECT_TRUE(drop(1, 12));
+    EXPECT_FALSE(play.heard(kRight)) << "the yellow gap is still empty";
+    EXPECT_FALSE(drop(4, 11));
+    EXPECT_TRUE(drop(3, 11));
+    EXPECT_TRUE(play.heard(kRight));
+    play.waitForInput();
+    fillStrand(2);
+}
+
+class TraitsMonkeyTest : public TopicTest, public testing::WithParamInterface<std::tuple<int, unsigned>> {};
+
+TEST_P(TraitsMonkeyTest, Survives) {
+    const auto [page, seed] = GetParam();
+    expectPageSurvivesMonkey(page, 300, seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(PageAndSeed, TraitsMonkeyTest,
+                         testing::Combine(testing::Range(kLoading, kNextTopic), testing::Range(1u, 3u)));
 
 }  // namespace
 }  // namespace lumo

@@ -6,6 +6,7 @@
 #include "book/kit/Kit.h"
 #include "core/guide/TipsManager.h"
 #include "core/ui/UITools.h"
+#include "engine/base/Log.h"
 
 namespace lumo {
 namespace {
@@ -149,6 +150,7 @@ void UMG1ITemplete::onBtnEyeClick() {
 
 void UMG1ITemplete::onBtnOkClick() {
     const auto hintAt = [this](std::string_view marker) {
+        Log::info("qvtest m_guideStep1=" + std::string(marker));
         TipsManager::ins->TipsClickAction(find(marker)->position());
     };
     if (m_hairNo == 0) {

@@ -240,27 +240,42 @@ TEST_F(TraitsTest, EachGeneCountsOnceAndAPanelLeftHalfwayStartsAgain) {
     waitForPage(kStrands);
 }
 
-// A base carried over one gap and on to another leaves nothing behind in the first.
+// A base carried over one gap and on to another leaves nothing behind in the first, so the strand is not complete.
 TEST_F(TraitsTest, OnlyTheGapUnderTheBaseShowsItAndAPreviewNeverFillsAGap) {
     saved().SetAddTipsEventType(TipsEventType::GameLife_UM05);
     play.page(kStrands);
-    const Vec2 green = play.waitForTarget("answArea/option1/dragArea").at;
+    play.waitForTarget("answArea/option4/dragArea");
     play.waitForInput();
-    play.sounds.clear();
-    play.down(green);
-    for (const Vec2 to : {slotAt(11), slotAt(11), slotAt(10), slotAt(10)}) play.move(to);
-    play.up();
-    play.waitForInput();
-    EXPECT_TRUE(play.heard(kWrong)) << "green does not fit where blue belongs";
-
-    EXPECT_TRUE(drop(4, 10));
     EXPECT_TRUE(drop(1, 12));
+
+    const auto carry = [&](int colour, std::initializer_list<int> over) {
+        // One step to each, as a quick finger makes it.
+        const Vec2 from = play.waitForTarget("answArea/option" + std::to_string(colour) + "/dragArea").at;
+        std::vector<Vec2> path{from - Vec2(0, 20)};
+        for (const int slot : over) path.push_back(slotAt(slot));
+        play.sounds.clear();
+        play.down(from);
+        for (const Vec2 to : path) play.move(to);
+        play.up();
+        play.waitForInput();
+    };
+    carry(1, {11, 10});
+    EXPECT_TRUE(play.heard(kWrong)) << "green does not fit where blue belongs";
+    carry(4, {11, 10});
+    EXPECT_FALSE(play.heard(kWrong));
     EXPECT_FALSE(play.heard(kRight)) << "the yellow gap is still empty";
+
     EXPECT_FALSE(drop(4, 11));
     EXPECT_TRUE(drop(3, 11));
     EXPECT_TRUE(play.heard(kRight));
     play.waitForInput();
-    fillStrand(2);
+    for (int strand = 2; strand <= 5; ++strand) fillStrand(strand);
+    waitForQuizEnd();
+
+    replay();
+    play.waitForInput();
+    EXPECT_FALSE(drop(1, 10)) << "the first gap is empty again";
+    EXPECT_TRUE(drop(4, 10));
 }
 
 class TraitsMonkeyTest : public TopicTest, public testing::WithParamInterface<std::tuple<int, unsigned>> {};

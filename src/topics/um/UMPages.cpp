@@ -78,7 +78,7 @@ class UMG1I : public UMG1ITemplete {
             case UMG1IT_ON_BTN_SKIN_CLICK:
             case UMG1IT_ON_BTN_EYE_CLICK:
                 TipsManager::ins->TipsSetActive(false);
-                if (!isFinsiGuide()) m_inputHandle = GameApp::getInstance()->disableInput(this);
+                if (!isFinsiGuide()) holdInput();
                 break;
             case UMG1IT_ON_BTN_OK_CLICK: TipsManager::ins->TipsSetActive(false); break;
             case UMG1IT_ON_BTN_SKIN_CLICK_SOUND_COMPLETE: afterTraitSpoken(4); break;
@@ -86,6 +86,12 @@ class UMG1I : public UMG1ITemplete {
             case UMG1IT_ON_FEEDBACK_ANIM_COMPLETE: playGuide(5); break;
             default: break;
         }
+    }
+
+    /// Until the guide's next step: a lock that is already held is handed back first, so none is left behind.
+    void holdInput() {
+        GameApp::getInstance()->enableInput(std::exchange(m_inputHandle, {}));
+        m_inputHandle = GameApp::getInstance()->disableInput(this);
     }
 
     void afterTraitSpoken(int step) {
@@ -155,6 +161,7 @@ class UMG1Q : public UMG1QTemplete {
         if (eId == UMG1QT_ON_BTN_RIGHT_CLICK) {
             TipsManager::ins->TipsSetActive(false);
             if (isFinsiGuide() || m_curGuideIndex != 1) return;
+            GameApp::getInstance()->enableInput(std::exchange(m_inputHandle, {}));
             m_inputHandle = GameApp::getInstance()->disableInput(this);
             AAudioMgr::getInstance().playSound(GUIDE_SOUND_STEP_2_PATH, AAudioMgr::SOUND_TYPE_ONLY, this, [this] {
                 playGuide(2);

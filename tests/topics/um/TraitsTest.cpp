@@ -286,7 +286,7 @@ TEST_P(TraitsMonkeyTest, Survives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PageAndSeed, TraitsMonkeyTest,
-                         testing::Combine(testing::Range(kLoading, kNextTopic), testing::Range(1u, 3u)));
+                         testing::Combine(testing::Range(kLoading, kNextTopic), testing::Range(1u, 4u)));
 
 }  // namespace
 }  // namespace lumo

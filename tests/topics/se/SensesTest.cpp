@@ -14,7 +14,7 @@ const std::vector kSenseAnswers{1, 2, 2, 2, 1};
 /// The card that fits each situation.
 const std::vector kEmotionAnswers{1, 4, 2, 3, 6, 5};
 /// Where the answer card goes, in window pixels.
-constexpr Vec2 kSlot{509, 682};
+constexpr Vec2 kSlot{509, 697};
 /// The shared cue of a card that does not fit.
 constexpr char kAnswerError[] = "AnswerError";
 

@@ -9,6 +9,7 @@
 #include "picturebook/GameBookManager.h"
 #include "topics/af/AFPages.h"
 #include "topics/um/UMPages.h"
+#include "topics/se/SEPages.h"
 
 namespace lumo {
 namespace {
@@ -22,6 +23,7 @@ void buildMainScene() {
 void addTopics(BookBindinger& table) {
     table.addTopic(LifeAF, afPages());
     table.addTopic(LifeUM, umPages());
+    table.addTopic(LifeSE, sePages());
 }
 
 void wireMainBook() {

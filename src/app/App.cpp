@@ -8,8 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "picturebook/GameBookManager.h"
 #include "topics/af/AFPages.h"
-#include "topics/um/UMPages.h"
 #include "topics/se/SEPages.h"
+#include "topics/um/UMPages.h"
 
 namespace lumo {
 namespace {

@@ -171,7 +171,7 @@ private:
         const bool modal = AlertWndMgr::getInstance().isShowingWnd();
         for (const ObjectRef& bubble : bubbleLists) {
             if (!bubble) continue;
-            if (const Ref<CircleCollider> body = bubble->child(0)->component<CircleCollider>())
+            if (const Ref<CircleCollider> body = bubble->find("body")->component<CircleCollider>())
                 body->setEnabled(!modal);
         }
     }
@@ -209,7 +209,7 @@ private:
             bubble->name = "bubble" + std::to_string(i);
             bubble->setActive(true);
             bubble->setPosition(chuqikong->object()->position());
-            bubble->child(0)->getOrAdd<CircleCollider>()->radius = kBubbleRadius;
+            bubble->find("body")->getOrAdd<CircleCollider>()->radius = kBubbleRadius;
             bubble->setScale(0);
             const Ref<SPBubbleScript> script = bubble->component<SPBubbleScript>();
             script->O2Parent = O2Parent;
@@ -321,7 +321,7 @@ private:
         const Vec2 target = jinqikong->object()->position() + Vec2{0, 0.1f};
         for (const ObjectRef& bubble : bubbleLists) {
             if (!bubble) continue;
-            if (const Ref<CircleCollider> body = bubble->child(0)->component<CircleCollider>()) body->destroy();
+            if (const Ref<CircleCollider> body = bubble->find("body")->component<CircleCollider>()) body->destroy();
             setTrigger(inputOf(bubble), false);
             Tween::killAll(bubble);
             Tween::move(bubble, target, 0.5f).ease(Ease::OutSine);

@@ -18,6 +18,16 @@ protected:
     /// A card's height on the window.
     float pitch() const { return std::abs(play.toWindow({0, 2.82f}).y - play.toWindow({0, 0}).y); }
 
+    bool offered(std::string_view control) {
+        play.waitForInput();
+        return play.target(control).has_value();
+    }
+    int timesHeard(std::string_view part) const {
+        return static_cast<int>(std::ranges::count_if(play.sounds, [&](const std::string& s) {
+            return s.find(part) != std::string::npos;
+        }));
+    }
+
     // Page 2 and page 4: a scene chosen and played.
     void playScene(int scene, float lasts) {
         play.tap("switches/toggle" + std::to_string(scene));
@@ -124,6 +134,92 @@ TEST_F(BreathingBookTest, PlaysFromTitleToStoneAndLeadsOn) {
     EXPECT_TRUE(play.waitUntil([&] { return play.app().level == kLevel + 1; }));
     // Whatever the next book logs is its own tests' business.
     play.errors.clear();
+}
+
+TEST_F(BreathingBookTest, ASceneCanBePlayedAgainOnceItsBreathHasEnded) {
+    play.book(kLevel, 2);
+    for (int step = 0; step < 3; ++step) tapHand();
+    play.wait(8);
+    for (int round = 0; round < 2; ++round) {
+        play.sounds.clear();
+        play.tap("playBtn");
+        play.wait(1);
+        EXPECT_TRUE(play.heard("SP/scene")) << "the plants breathe again " << round;
+        play.wait(7);
+    }
+    play.tap("switches/toggle2");
+    for (int round = 0; round < 2; ++round) {
+        play.sounds.clear();
+        play.tap("playBtn");
+        play.wait(1);
+        EXPECT_TRUE(play.heard("SP/scene")) << round;
+        play.wait(16);
+    }
+}
+
+TEST_F(BreathingBookTest, TheBreathingMachineJudgesOnlyWhatWasPopped) {
+    play.book(kLevel, 3);
+    for (int step = 0; step < 4; ++step) tapHand();
+    play.wait(8);
+
+    // Too few, none wrong: the missing bubble shakes, and the popped ones stay popped.
+    pop(0);
+    play.sounds.clear();
+    play.tap("OKBtn");
+    play.wait(1);
+    EXPECT_EQ(timesHeard("thinkAgain"), 1);
+    EXPECT_FALSE(offered("bubble0/input"));
+    EXPECT_TRUE(offered("bubble2/input"));
+
+    // One wrong: everything is sucked back, and nothing can be popped until the new bubbles are out.
+    pop(1);
+    play.tap("OKBtn");
+    play.wait(0.7f);
+    EXPECT_FALSE(play.inputOn());
+    EXPECT_TRUE(offered("bubble0/input")) << "blown out anew";
+    EXPECT_TRUE(confirmGases(kGases[1])) << "the earlier pops are forgotten";
+}
+
+TEST_F(BreathingBookTest, EachQuizTakesNoMoreAnswersAfterItsLastUntilReplay) {
+    play.book(kLevel, 3);
+    for (int step = 0; step < 4; ++step) tapHand();
+    play.wait(4);
+    for (size_t stage = 1; stage < kGases.size(); ++stage) ASSERT_TRUE(confirmGases(kGases[stage])) << stage;
+    EXPECT_FALSE(play.target("OKBtn"));
+    EXPECT_FALSE(play.target("bubble"));
+    expectPageFinished();
+    replay();
+    for (const auto& gases : kGases) EXPECT_TRUE(confirmGases(gases));
+    expectPageFinished();
+
+    play.book(kLevel, 5);
+    growEverything();
+    EXPECT_FALSE(play.target("OKBtn"));
+    EXPECT_FALSE(play.target("reel"));
+    replay();
+    for (int level = 0; level < std::ssize(kNeeds); ++level) {
+        setReels(level);
+        EXPECT_TRUE(confirmCards()) << level;
+    }
+    expectPageFinished();
+}
+
+TEST_F(BreathingBookTest, TheGrowingMachineWantsEveryNeedOnce) {
+    play.book(kLevel, 5);
+    growEverything();
+    replay();
+    // Water twice and sunlight: the carbon dioxide is missing.
+    spin(1, 6);
+    EXPECT_FALSE(confirmCards());
+    // The lamb's level uses two reels; the third stays shut.
+    setReels(0);
+    ASSERT_TRUE(confirmCards());
+    setReels(1);
+    ASSERT_TRUE(confirmCards());
+    play.waitForInput();
+    EXPECT_FALSE(play.target("window2/reel"));
+    setReels(2);
+    EXPECT_TRUE(confirmCards());
 }
 
 TEST_F(BreathingBookTest, EveryPageSurvivesTheMonkey) {

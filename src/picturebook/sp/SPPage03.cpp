@@ -270,6 +270,8 @@ private:
             startRoutine(IEOKBtnDownEvent());
         } else {
             play(LifeSP03_error);
+            // The actor shakes its head at the gas that it does not take in.
+            huxiObjAnim[std::min(nowIndex, kLastStage)]->setTrigger(AnimatorValue::isTrigger_1);
             // Until the new bubbles are out, what the child pops would be lost with the old ones.
             GameInputControll(kNoStep, kWrongLock);
             startRoutine(JinQiKongAwake(true));

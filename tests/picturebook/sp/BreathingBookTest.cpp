@@ -23,9 +23,8 @@ protected:
         return play.target(control).has_value();
     }
     int timesHeard(std::string_view part) const {
-        return static_cast<int>(std::ranges::count_if(play.sounds, [&](const std::string& s) {
-            return s.find(part) != std::string::npos;
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            play.sounds, [&](const std::string& s) { return s.find(part) != std::string::npos; }));
     }
 
     // Page 2 and page 4: a scene chosen and played.

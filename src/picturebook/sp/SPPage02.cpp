@@ -57,7 +57,6 @@ void SPPage02::PageAwake() {
         O2Btn->parent()->component<Animator>()->setTrigger(AnimatorValue::isTrigger_1);
         play(LifeSP02_CO2);
     });
-    setBtnsEnable(!guiding());
     setTrigger(playBtn, false);
     for (const auto* actors : {&zhiwuAnims, &dongwuAnims}) {
         for (const Ref<Animator>& animator : *actors) {

@@ -43,7 +43,6 @@ private:
         dongwu2->setActive(false);
         bindControls([this](int i) { chooseScene(i); }, [this] { playScene(); },
                      [this](int k, int type) { tapElement(k, type); });
-        setBtnsEnable(!guiding());
         setTrigger(playBtn, false);
         for (const Ref<Animator>& plant : zhiwuAnims) {
             const Ref<HuXiScript> actor = actorOf(plant);

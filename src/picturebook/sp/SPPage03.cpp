@@ -379,6 +379,7 @@ private:
             for (const ObjectRef& qiti : parent->children()) qiti->setActive(false);
         }
         nowIndex = 0;
+        Tween::killAll(chusongdai);
         chusongdai->localPosition.x = 0;
         setInputEnable(false);
         GameUpdate();

@@ -160,8 +160,11 @@ TEST_F(GiraffeTest, PlaysFromTheLoadingPageToTheStone) {
     followHandTo(row(1));
     followHandTo(mark(1, 2));
     play.waitForInput();
+    EXPECT_FALSE(checkSheet());
+    play.wait(1);
     for (int q = 2; q <= 8; ++q) answerRow(q, kRuminants[q - 1]);
     EXPECT_TRUE(checkSheet());
+    EXPECT_FALSE(answer(2, 3));
     EXPECT_TRUE(answer(2, 2));
     EXPECT_TRUE(answer(3, 1));
     waitForQuizEnd();

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "picturebook/GameBookManager.h"
 #include "topics/af/AFPages.h"
+#include "topics/bsg/BSGPages.h"
 #include "topics/se/SEPages.h"
 #include "topics/um/UMPages.h"
 
@@ -24,6 +25,7 @@ void addTopics(BookBindinger& table) {
     table.addTopic(LifeAF, afPages());
     table.addTopic(LifeUM, umPages());
     table.addTopic(LifeSE, sePages());
+    table.addTopic(LifeBSG, bsgPages());
 }
 
 void wireMainBook() {

@@ -23,9 +23,9 @@ void buildMainScene() {
 /// A topic joins the book with one line here.
 void addTopics(BookBindinger& table) {
     table.addTopic(LifeAF, afPages());
+    table.addTopic(LifeBSG, bsgPages());
     table.addTopic(LifeUM, umPages());
     table.addTopic(LifeSE, sePages());
-    table.addTopic(LifeBSG, bsgPages());
 }
 
 void wireMainBook() {

@@ -241,6 +241,8 @@ void LifeFFPage03::dropWhole() {
         Tween::scale(whole, 1, tweenTime);
         setOrder(whole, kResting);
         previewOpened(false);
+        // A guided child is shown the way again.
+        GameInputControll(0, 0);
         return;
     }
     whole->setActive(false);
@@ -264,6 +266,7 @@ void LifeFFPage03::dropPart() {
         Tween::killAll(part);
         Tween::move(part, fenleiPoss.at(nowIndex)->child(k)->position(), tweenTime);
         Tween::scale(part, 1, tweenTime);
+        GameInputControll(k + 1, 0);
         return;
     }
     hideHand();

@@ -333,6 +333,7 @@ void LifeFFPage05::OKBtnDownEvent() {
     if (nowIndex >= std::ssize(rensArr)) return;
     if (!checkBasket()) {
         play(PublicSoundType::AnswerError);
+        customerAnim()->setTrigger(AnimatorValue::isTrigger_1);
         return;
     }
     finishGuide();

@@ -76,7 +76,7 @@ void LifeFFPage02::guideStep(int tipsIndex) {
 
 void LifeFFPage02::BtnAction(int index) {
     finishGuide();
-    if ((std::ranges::find(overIndex, index) != overIndex.end())) {
+    if (tapped(index)) {
         ButtonsAnim[index]->setTrigger(AnimatorValue::isTrigger);
     } else {
         overIndex.push_back(index);
@@ -112,10 +112,13 @@ void LifeFFPage02::TaiZiAnimEvent(int index) {
     if (overIndex.size() == Buttons.size()) GameOver(0);
 }
 
+bool LifeFFPage02::tapped(int card) const {
+    return std::ranges::find(overIndex, card) != overIndex.end();
+}
+
 void LifeFFPage02::SetTiShiAnim(bool isTishi) {
     for (int i = 0; i < std::ssize(ButtonsAnim); ++i) {
-        ButtonsAnim[i]->setBool(AnimatorValue::isTiShi,
-                                isTishi && !(std::ranges::find(overIndex, i) != overIndex.end()));
+        ButtonsAnim[i]->setBool(AnimatorValue::isTiShi, isTishi && !tapped(i));
     }
 }
 

@@ -27,6 +27,7 @@ private:
     /// The scene of part `index` has been shown.
     void TaiZiAnimEvent(int index);
     void SetTiShiAnim(bool isTishi);
+    bool tapped(int card) const;
 
     std::vector<ObjectRef> Buttons;
     Ref<Animator> taoziAnims;

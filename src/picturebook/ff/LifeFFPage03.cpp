@@ -112,7 +112,7 @@ void LifeFFPage03::GameUpdate() {
     nowIndex = -1;
     for (int i = 0; i < std::ssize(wanzhengObjs); ++i) {
         const ObjectRef whole = wanzhengObjs[i];
-        const bool done = (std::ranges::find(overGuoWanZhengBtn, i) != overGuoWanZhengBtn.end());
+        const bool done = std::ranges::find(overGuoWanZhengBtn, i) != overGuoWanZhengBtn.end();
         setTrigger(wanzhengBtns[i], !done);
         Tween::killAll(whole);
         whole->setPosition(wanzhengPoss[i]->position());

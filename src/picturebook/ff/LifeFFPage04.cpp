@@ -175,7 +175,7 @@ void LifeFFPage04::SetTiShiAnim(bool isTishi) {
 }
 
 bool LifeFFPage04::seen(int index) const {
-    return (std::ranges::find(overIndex, index) != overIndex.end());
+    return std::ranges::find(overIndex, index) != overIndex.end();
 }
 
 void LifeFFPage04::setSign(int index, bool on) {

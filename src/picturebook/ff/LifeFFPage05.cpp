@@ -34,6 +34,15 @@ constexpr std::array<int, kFruits> kUnitsPerPick{2, 3, 2, 2, 1, 2, 2, 2, 2, 1, 6
 /// How long each customer's riddle is heard with input off.
 constexpr std::array kRiddleLocks{3.6f, 6.f, 6.f, 4.8f, 7.f};
 
+/// The answer lists that a customer accepts, from `first` to `last`, and the one that holds every fruit it might
+/// want: a sign outside that one is plainly wrong.
+struct Wish {
+    int first;
+    int last;
+    int marking;
+};
+constexpr std::array<Wish, 5> kWishes{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 6, 7}, {8, 9, 10}}};
+
 enum GuideStep { HearRiddle, PickTomato, TakeSignOut, PickBlueberry, PressOk };
 
 std::vector<int> fruits(std::initializer_list<LifeFFShuGuoTpye> kinds) {
@@ -348,7 +357,7 @@ void LifeFFPage05::OKBtnDownEvent() {
 
 bool LifeFFPage05::checkBasket() {
     const auto in = [](const std::vector<int>& list, int fruit) {
-        return (std::ranges::find(list, fruit) != list.end());
+        return std::ranges::find(list, fruit) != list.end();
     };
     const auto fits = [&](const std::vector<int>& list) {
         return std::ranges::all_of(hasShuoGuoList, [&](ObjectRef sign) { return in(list, fruitOf(sign)); });
@@ -362,22 +371,15 @@ bool LifeFFPage05::checkBasket() {
         }
         return shook;
     };
-    const int n = nowIndex;
-    // The lists that customers 3 and 4 accept, and the one that tells their wrong signs.
-    const std::array<std::vector<int>, 2> firstAndEnd{std::vector<int>{3, 7, 7}, std::vector<int>{8, 10, 10}};
-    const size_t wanted = rightDataList.at(n <= 2 ? n : firstAndEnd.at(n - 3).front()).size();
-    if (hasShuoGuoList.size() < wanted) {
+    const Wish& wish = kWishes.at(nowIndex);
+    if (hasShuoGuoList.size() < rightDataList.at(wish.first).size()) {
         for (const ObjectRef sign : hasShuoGuoList) shake(sign);
         return false;
     }
-    if (n <= 2) return !shakeOutside(rightDataList.at(n));
-    const int first = n == 3 ? 3 : 8;
-    const int last = n == 3 ? 6 : 9;
-    const int marking = n == 3 ? 7 : 10;
-    for (int k = first; k <= last; ++k) {
+    for (int k = wish.first; k <= wish.last; ++k) {
         if (fits(rightDataList.at(k))) return true;
     }
-    if (!shakeOutside(rightDataList.at(marking))) {
+    if (!shakeOutside(rightDataList.at(wish.marking))) {
         for (const ObjectRef sign : hasShuoGuoList) shake(sign);
     }
     return false;

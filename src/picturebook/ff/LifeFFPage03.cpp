@@ -262,7 +262,12 @@ void LifeFFPage03::dropPart() {
     sizeFrames(-1);
     setOrder(part, kResting);
     if (const int frame = frameUnder(part); frame != k) {
-        if (frame >= 0) play(PublicSoundType::UserErrorSound);
+        if (frame >= 0) {
+            // The bowl wonders what it has been offered.
+            play(PublicSoundType::UserErrorSound);
+            kuangAnim->setInteger(AnimatorValue::index, frame);
+            kuangAnim->setTrigger(AnimatorValue::isTrigger_1);
+        }
         Tween::killAll(part);
         Tween::move(part, fenleiPoss.at(nowIndex)->child(k)->position(), tweenTime);
         Tween::scale(part, 1, tweenTime);

@@ -43,6 +43,8 @@ struct Wish {
 };
 constexpr std::array<Wish, 5> kWishes{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 6, 7}, {8, 9, 10}}};
 
+/// The first visit's guide walks through the first customer. Each input window names the step that may follow it, and
+/// the guide takes only steps forward.
 enum GuideStep { HearRiddle, PickTomato, TakeSignOut, PickBlueberry, PressOk };
 
 std::vector<int> fruits(std::initializer_list<LifeFFShuGuoTpye> kinds) {

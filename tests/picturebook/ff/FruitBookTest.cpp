@@ -148,6 +148,12 @@ TEST_F(FruitBook, PeachPageEndsOnceEachCardHasBeenTapped) {
 
     tapCard(0);
     tapCard(1);
+    // Within the skin's box, but beside the peach.
+    play.sounds.clear();
+    const Rect skin = part("skinArea")->worldBox();
+    play.tap(play.toWindow(skin.min + (skin.max - skin.min) * Vec2{0.05f, 0.95f}));
+    play.wait(0.3f);
+    EXPECT_FALSE(play.heard("event:/Sound/FF/part"));
     play.tap("peach/pit");
     play.wait(2.2f);
     EXPECT_TRUE(play.heard("event:/Sound/FF/part"));

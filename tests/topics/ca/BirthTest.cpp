@@ -246,9 +246,13 @@ TEST_F(BirthTest, TheMealPageWaitsForItsGuideAndEndsWhenAllAreFed) {
 
 class BirthMonkeyTest : public TopicTest, public testing::WithParamInterface<std::tuple<int, unsigned>> {};
 
+// The monkey stays on the page, by the book's own ways too, until the page itself moves on.
 TEST_P(BirthMonkeyTest, Survives) {
     const auto [page, seed] = GetParam();
-    expectPageSurvivesMonkey(page, 300, seed);
+    play.page(page);
+    expectSurvivesMonkey(300, {.seed = seed,
+                               .avoid = {"coverPaper", "coverBackPaper", "splitBtn", "AwesomeWnd/btnNext"},
+                               .until = [&] { return play.app().page != page; }});
 }
 
 INSTANTIATE_TEST_SUITE_P(PageAndSeed, BirthMonkeyTest,

@@ -129,7 +129,8 @@ void CAG1I::onInit(ObjectRef root) {
     m_guideSliderEndObj = find("guideSliderEnd");
     m_imgBackBg = find("imgBackBg");
     UITools::TriggerAddAction(m_imgBackBg, [this] { clearBackAnim(); });
-    m_maskSlider.init(slider, find("norMask"), find("imgNorBg"), [this] { onSliderValueChanged(); }, true);
+    m_maskSlider.init(
+        slider, find("norMask"), find("imgNorBg"), [this] { onSliderValueChanged(); }, true);
     initFrontLayer();
     initBackLayer();
 }

@@ -63,8 +63,7 @@ void G1QVO::onClick() {
     AAudioMgr::getInstance().playSound(m_clickSoundPath, AAudioMgr::SOUND_TYPE_ONLY);
 }
 
-void G1QQuseElem::init(int index, ObjectRef obj, ObjectRef uiLayer, onQuseElemEvent onDrag,
-                       onQuseElemEvent onEndDrag) {
+void G1QQuseElem::init(int index, ObjectRef obj, ObjectRef uiLayer, onQuseElemEvent onDrag, onQuseElemEvent onEndDrag) {
     m_index = index;
     m_obj = obj;
     m_uiLayer = uiLayer;
@@ -77,7 +76,8 @@ void G1QQuseElem::init(int index, ObjectRef obj, ObjectRef uiLayer, onQuseElemEv
     m_org = m_animAnimal->localPosition;
     m_dc = m_imgDrag->getOrAdd<DragComp>();
     m_dc->disableSound();
-    m_dc->init([this](const PointerEvent& e) { this->onBeginDrag(e); }, [this](const PointerEvent& e) { this->onDrag(e); },
+    m_dc->init([this](const PointerEvent& e) { this->onBeginDrag(e); },
+               [this](const PointerEvent& e) { this->onDrag(e); },
                [this](const PointerEvent& e) { this->onEndDrag(e); });
     refresh();
 }
@@ -285,8 +285,9 @@ void CAG1Q::onInit(ObjectRef root) {
     initQuseModels();
     m_vivipationObj.init(find("vivipation"), m_viviAnimPathList, VIVI_CLICK_SOUND);
     m_oviparousObj.init(find("oviparous"), m_voipAnimPathList, VOIP_CLICK_SOUND);
-    m_quesObj.init(find("quesCont"), m_uiLayer, m_models, m_vivipationObj, m_oviparousObj, [this] { onFinishQuse(); },
-                   [this] { onAnswerRight(); });
+    m_quesObj.init(
+        find("quesCont"), m_uiLayer, m_models, m_vivipationObj, m_oviparousObj, [this] { onFinishQuse(); },
+        [this] { onAnswerRight(); });
     const ObjectRef backBg = find("backBg");
     m_backAnimCont = backBg->find("animCont");
     m_backImgCont = backBg->find("imgCont");
@@ -309,7 +310,8 @@ void CAG1Q::initSlider() {
     m_guideSliderEndObj = find("guideSliderEnd");
     m_guideDragStart = find("guideDragStart");
     m_guideDragEnd = find("guideDragEnd");
-    m_maskSlider.init(find("slider"), find("frontMask"), find("maskBg"), [this] { onSliderValueChanged(); }, false);
+    m_maskSlider.init(
+        find("slider"), find("frontMask"), find("maskBg"), [this] { onSliderValueChanged(); }, false);
 }
 
 void CAG1Q::initQuseModels() {
@@ -401,7 +403,8 @@ void CAG1Q::playGuide(int step) {
             break;
         case 2:
             TipsManager::ins->TipsSetActive(false);
-            audio.playSound(GUIDE_STEP_2_SOUND, AAudioMgr::SOUND_TYPE_ONLY, this, [this] { onGuideStep2SoundComplete(); });
+            audio.playSound(GUIDE_STEP_2_SOUND, AAudioMgr::SOUND_TYPE_ONLY, this,
+                            [this] { onGuideStep2SoundComplete(); });
             break;
         case 3:
             audio.playSound(GUIDE_STEP_3_SOUND);

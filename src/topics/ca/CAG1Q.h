@@ -89,8 +89,8 @@ public:
     static constexpr float VIOV_IN_SCALE_TIME = 0.2f;
     static constexpr char TRAIN_SOUND[] = "audio/game/CA/G1Q/16、CA_火车";
 
-    void init(ObjectRef obj, ObjectRef uiLayer, const std::vector<G1QQuseElemModel>& elemModels, G1QVO& vi,
-              G1QVO& ov, Action onFinishQuse, Action onAnswerRight);
+    void init(ObjectRef obj, ObjectRef uiLayer, const std::vector<G1QQuseElemModel>& elemModels, G1QVO& vi, G1QVO& ov,
+              Action onFinishQuse, Action onAnswerRight);
     /// The train brings mother `getCurIndex()`, with input locked.
     void next(Action onComplete);
     void refresh();
@@ -143,7 +143,8 @@ public:
     static constexpr char VIVI_CLICK_SOUND[] = "audio/game/CA/G1Q/胎生动物区";
     static constexpr char VOIP_CLICK_SOUND[] = "audio/game/CA/G1Q/卵生动物区";
     static constexpr char GUIDE_STEP_1_SOUND[] = "audio/game/CA/G1Q/滑动拉扣观察宝宝的样子";
-    static constexpr char GUIDE_STEP_2_SOUND[] = "audio/game/CA/G1Q/长颈鹿妈妈肚子里有一只小长颈鹿 判断长颈鹿是胎生动物";
+    static constexpr char GUIDE_STEP_2_SOUND[] =
+        "audio/game/CA/G1Q/长颈鹿妈妈肚子里有一只小长颈鹿 判断长颈鹿是胎生动物";
     static constexpr char GUIDE_STEP_3_SOUND[] = "audio/game/CA/G1Q/回到操作区域";
     static constexpr char GUIDE_STEP_4_SOUND[] = "audio/game/CA/G1Q/把长颈鹿拖拽到胎生动物区域";
 

@@ -13,9 +13,9 @@ constexpr int kNextTopic = 14;
 
 const std::vector kMealAnswers{2, 1, 2, 2, 1};
 
-const std::vector<std::string> kBackAnimals{"monkey", "elephant", "sheep",    "chicken", "bat",
-                                            "bird",   "butterfly", "spider",  "snake",   "tortoise",
-                                            "seaDog", "dolphin",  "whale",    "fish"};
+const std::vector<std::string> kBackAnimals{"monkey", "elephant",  "sheep",  "chicken", "bat",
+                                            "bird",   "butterfly", "spider", "snake",   "tortoise",
+                                            "seaDog", "dolphin",   "whale",  "fish"};
 
 class BirthTest : public TopicTest {
 protected:
@@ -48,7 +48,7 @@ protected:
     /// since a zone takes no tap while the guide shows the way to it.
     Vec2 zoneFrom(const Target& mother, std::string_view zone) {
         const float scale = mother.box.size().x / 300;
-        return mother.box.centre() + Vec2((zone == "vivipation" ? -350.f : 350.f), 560) * scale;
+        return mother.box.centre() + Vec2((zone == "vivipation" ? -350.f : 350.f), 520) * scale;
     }
 
     /// Drags mother `no` onto a zone.

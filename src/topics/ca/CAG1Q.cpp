@@ -71,7 +71,6 @@ void G1QQuseElem::init(int index, ObjectRef obj, ObjectRef uiLayer, onQuseElemEv
     m_onEndDrag = std::move(onEndDrag);
     m_imgDrag = UITools::FindObjectInChild(obj, "imgDrag");
     m_animAnimal = UITools::FindObjectInChild(obj, "animAnimal");
-    m_backHouse = obj->find("cont/backHouse");
     m_animParent = m_animAnimal->parent();
     m_org = m_animAnimal->localPosition;
     m_dc = m_imgDrag->getOrAdd<DragComp>();
@@ -91,6 +90,7 @@ void G1QQuseElem::refresh() {
     m_animAnimal->setScale(1);
     m_animAnimal->setActive(true);
     m_imgDrag->setActive(true);
+    m_animAnimal->setAsLastSibling();
     m_imgDrag->setAsLastSibling();
 }
 
@@ -99,7 +99,7 @@ void G1QQuseElem::enableInput(bool enabled) {
 }
 
 void G1QQuseElem::toOrgPos() {
-    m_animAnimal->setSiblingIndex(m_backHouse ? m_obj->find("cont")->siblingIndex() + 1 : 0);
+    m_animAnimal->setAsLastSibling();  // over her car, and under the handle that carries her
     m_imgDrag->setAsLastSibling();
     m_animAnimal->setScale(1);
     m_moveAnimal = Tween::moveLocal(m_animAnimal, m_org, TO_ORG_ANIM_TIME);

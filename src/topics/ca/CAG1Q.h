@@ -61,7 +61,6 @@ private:
     Ref<DragComp> m_dc;
     ObjectRef m_uiLayer;
     ObjectRef m_animParent;
-    ObjectRef m_backHouse;
     onQuseElemEvent m_onDrag;
     onQuseElemEvent m_onEndDrag;
     Vec2 m_org{0, 0};

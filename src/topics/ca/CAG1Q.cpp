@@ -222,7 +222,8 @@ void G1QQues::toNorOv() {
 
 // The mother dropped is judged, whatever happens meanwhile; until her birth or her way back begins, nothing else can
 // be taken hold of.
-void G1QQues::onEndDragElem(int index, const PointerEvent& /*event*/) {
+void G1QQues::onEndDragElem(int index, const PointerEvent& event) {
+    onDragElem(index, event);  // where she is let go counts, also after a quick flick
     const bool inVi = m_inVi;
     const bool inOv = m_inOv;
     if (!inVi && !inOv) {

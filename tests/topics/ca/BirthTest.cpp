@@ -51,10 +51,12 @@ protected:
         return mother.box.centre() + Vec2((zone == "vivipation" ? -350.f : 350.f), 520) * scale;
     }
 
-    /// Drags mother `no` onto a zone.
-    void dropOn(int no, std::string_view zone, float seconds = 0.6f) {
+    /// Drags mother `no` onto a zone, and returns where she was let go.
+    Vec2 dropOn(int no, std::string_view zone) {
         const Target mother = play.waitForTarget(car(no));
-        play.drag(mother.at, zoneFrom(mother, zone), seconds);
+        const Vec2 to = zoneFrom(mother, zone);
+        play.drag(mother.at, to, 0.6f);
+        return to;
     }
 
     /// A right drop: the mother gives birth and the next one arrives.
@@ -190,11 +192,12 @@ TEST_F(BirthTest, AMotherIsJudgedOnceWhereSheWasDropped) {
     play.waitForInput();
     EXPECT_FALSE(play.heard(kPlacedWrong));
     EXPECT_FALSE(play.heard(kPlacedRight));
+    play.wait(0.6f);  // back in her car
 
-    // Taken up again at once after a wrong drop, she is not judged a second time.
+    // Taken up again at once where she lies after a wrong drop, she is not judged a second time.
     play.sounds.clear();
-    dropOn(1, "oviparous");
-    play.drag(giraffe.at, zoneFrom(giraffe, "vivipation"), 0.2f);
+    const Vec2 lies = dropOn(1, "oviparous");
+    play.drag(lies, zoneFrom(giraffe, "vivipation"), 0.15f);
     play.waitForInput();
     EXPECT_TRUE(play.heard(kPlacedWrong));
     EXPECT_FALSE(play.heard(kPlacedRight));

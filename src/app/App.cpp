@@ -9,6 +9,7 @@
 #include "picturebook/GameBookManager.h"
 #include "topics/af/AFPages.h"
 #include "topics/bsg/BSGPages.h"
+#include "topics/ca/CAPages.h"
 #include "topics/se/SEPages.h"
 #include "topics/um/UMPages.h"
 
@@ -22,6 +23,7 @@ void buildMainScene() {
 
 /// A topic joins the book with one line here.
 void addTopics(BookBindinger& table) {
+    table.addTopic(LifeCA, caPages());
     table.addTopic(LifeAF, afPages());
     table.addTopic(LifeBSG, bsgPages());
     table.addTopic(LifeUM, umPages());

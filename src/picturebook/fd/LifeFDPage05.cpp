@@ -136,6 +136,8 @@ private:
         paizi->setActive(false);
         HuanJingSound->setActive(false);
         nowPenList.fill(0);
+        for (nowPenIndex = 0; nowPenIndex < kBasins; ++nowPenIndex) PenZiTaiXianUpdate();
+        nowPenIndex = 0;
     }
 
     Routine IEStartBtnOnClick() override {

@@ -118,6 +118,7 @@ TEST_F(MossBook, PlaysFromTitleToStoneAndLeadsOn) {
     expectPageFinished();
     turnToQuiz();
     fillBasin(kGuideBasin);
+    collect('A', 1);
     for (int basin = 0; basin < 6; ++basin) {
         if (basin != kGuideBasin) fillBasin(basin);
     }

@@ -204,6 +204,8 @@ private:
 
     void TaiXianQiPaoBtnDowenEvent(int index) {
         if (!taixianQuyusBtn[index]->isOn() || nowDragType == DragState::Ing) return;
+        // The sample is shared: one still on its way back lands at once.
+        if (flyingBack >= 0) landBack();
         nowIndex = index;
         nowDragType = DragState::Ing;
         taixianQuyusBtn[index]->setOn(false);
@@ -237,14 +239,20 @@ private:
             play(LifeFD05_findOne, Only);
             return;
         }
-        const int patch = nowIndex;
-        Tween::move(dargTaiXian, taixianQuyusArr[patch]->position(), kFlyBack).onComplete(this, [this, patch] {
-            dargTaiXian->setActive(false);
-            showPatch(patch, true);
-            taixianQuyusBtn[patch]->setOn(false);
-            // The guide begins again at the patch.
-            if (guiding()) GameInputControll(TapPatch, 0);
+        flyingBack = nowIndex;
+        Tween::move(dargTaiXian, taixianQuyusArr[nowIndex]->position(), kFlyBack).onComplete(this, [this] {
+            landBack();
         });
+    }
+
+    void landBack() {
+        Tween::killAll(dargTaiXian);
+        dargTaiXian->setActive(false);
+        showPatch(flyingBack, true);
+        taixianQuyusBtn[flyingBack]->setOn(false);
+        flyingBack = -1;
+        // The guide begins again at the patch.
+        if (guiding()) GameInputControll(TapPatch, 0);
     }
 
     void PenZiTaiXianUpdate() {
@@ -326,6 +334,8 @@ private:
 
     int nowIndex = 0;
     int nowPenIndex = 0;
+    /// The patch whose sample is flying back to it, if any.
+    int flyingBack = -1;
     DragState nowDragType = DragState::Realy;
     std::array<int, kBasins> nowPenList{};
     std::set<int> tishiOverList;

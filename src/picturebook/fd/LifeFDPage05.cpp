@@ -36,6 +36,9 @@ constexpr float kInView = 5;
 constexpr int kBeckons = 4;
 constexpr float kBeckonStep = 0.3f;
 constexpr float kBeckonScale = 1.1f;
+/// A basin hops as it takes a sample.
+constexpr float kCatchScale = 1.15f;
+constexpr float kCatchTime = 0.15f;
 
 enum GuideStep { TapPatch, PullSample, Pan };
 
@@ -233,6 +236,7 @@ private:
         if (own->component<BoxCollider>()->shape().contains(dargTaiXian->position())) {
             ++nowPenList[nowPenIndex];
             dargTaiXian->setActive(false);
+            BookTools::ObjScaleAnim(own, 1, kCatchScale, kCatchTime, 1);
             hideHand();
             PenZiTaiXianUpdate();
             GameInputControll(Pan, kShortLock);

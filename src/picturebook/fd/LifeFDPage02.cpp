@@ -12,6 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "picturebook/DragCollider.h"
 #include "picturebook/GameBookPage.h"
+#include "picturebook/fd/ClipNames.h"
 #include "picturebook/fd/LifeFDSounds.h"
 
 namespace lumo {
@@ -29,10 +30,6 @@ constexpr int kSignTripLoops = 2;
 /// Sorting orders of a home: at rest, and while its picture is told in front of the others.
 constexpr int kRestOrder = 1;
 constexpr int kFrontOrder = 4;
-
-std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 /// The moss is dragged into picture frames, each a place where moss lives. Each frame then plays its home and keeps a
 /// sign; the page is over when every frame is filled.

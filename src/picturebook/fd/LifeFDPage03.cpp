@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 #include "picturebook/GameBookPage.h"
+#include "picturebook/fd/ClipNames.h"
 #include "picturebook/fd/LifeFDSounds.h"
 
 namespace lumo {
@@ -39,7 +40,7 @@ constexpr std::array<float, 5> kSceneLock{2.5f, 3, 3, 2, 3};
 enum GuideStep { ChooseFirst, ChooseSecond, ChooseFirstAgain, PressOK };
 
 std::string clipName(int scene, std::string_view what) {
-    return (scene < 10 ? "0" : "") + std::to_string(scene) + "_" + std::string(what);
+    return twoDigits(scene) + "_" + std::string(what);
 }
 
 /// Five questions about moss, one after another, each answered by choosing one of two signs and pressing OK.

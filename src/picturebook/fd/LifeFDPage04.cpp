@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 #include "picturebook/GameBookPage.h"
+#include "picturebook/fd/ClipNames.h"
 #include "picturebook/fd/LifeFDSounds.h"
 
 namespace lumo {
@@ -26,10 +27,6 @@ constexpr std::array kBackgrounds{LifeFD04_sceneBg1, LifeFD04_sceneBg2, LifeFD04
                                   LifeFD04_sceneBg4, LifeFD04_sceneBg5, LifeFD04_sceneBg6};
 
 enum GuideStep { TapSign, TapBubble };
-
-std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 }  // namespace
 

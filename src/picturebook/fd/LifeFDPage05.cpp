@@ -128,9 +128,11 @@ private:
             BookTools::TriggerAddAction(clickObjBtns[i], [this, i] { ClickObjDownEvent(i); });
             setTrigger(clickObjBtns[i], false);
         }
+        // The basins say their moss from the start, guide or not.
         for (int i = 0; i < std::ssize(basinObjBtns); ++i) {
             BookTools::TriggerAddAction(basinObjBtns[i], [this, i] { OnBasinClick(i); });
         }
+        setTriggers(basinObjBtns, true);
         const Ref<EventTrigger> surface = BookTools::AddTriggerComp(dragBgInput);
         surface->add(PointerEventType::BeginDrag, this, [this](const PointerEvent& e) { BGBeginDragEvent(e.world()); });
         surface->add(PointerEventType::Drag, this, [this](const PointerEvent& e) { BGDragEvent(e.world()); });

@@ -215,6 +215,9 @@ TEST_F(MossBook, LandscapeFillsEachBasinWithItsOwnMossOnly) {
     const Vec2 start = play.waitForTarget("patchG").at;
     EXPECT_EQ(part("patchG")->parent()->siblingIndex(), kGuideBasin);
     EXPECT_TRUE(start.x > 0 && start.x < 768 && start.y > 150 && start.y < 850) << "the guide's patch is in view";
+    play.sounds.clear();
+    play.tap("basin4");
+    EXPECT_TRUE(play.heard("FD/moss")) << "a basin says its moss, even before the guide is done";
     collect('G', kGuideBasin);
     EXPECT_EQ(filledSpots(kGuideBasin), 1);
 

@@ -115,8 +115,11 @@ void BSGG1QDetailTab::init(ObjectRef obj, const std::string& imgPath, int sceneN
     m_objImg = find("img");
     UITools::setImage(m_objImg, imgPath);
     m_objClickArea = find("clickArea");
+    m_objChosen = find("chosen");
     UITools::TriggerAddAction(m_objClickArea, [this] {
         onClickTab();
+        // A tab that kept its focus through a wrong answer is chosen again without growing.
+        showChosen(true);
         AAudioMgr::getInstance().releaseAllOnceSound();
         PageEventMgr::sendEvent(BSGG1QT_ON_WND_TAB_CLICK, {m_sceneNo, m_tabNo});
     });
@@ -128,15 +131,27 @@ void BSGG1QDetailTab::scaleTo(float scale) {
     m_scale = Tween::scale(m_objImg, scale, SCALE_TIME);
 }
 
+void BSGG1QDetailTab::showChosen(bool chosen) {
+    m_fade.kill();
+    m_fade = Tween::fade(m_objChosen, chosen ? 1.0f : 0.0f, SCALE_TIME);
+}
+
 void BSGG1QDetailTab::shakeLoseFocus() {
     SoundUtils::playAnswerError();
     m_obj->component<ObjZhenDong>()->ObjShake(
-        this, [this] { scaleTo(1); }, kShakeTime);
+        this,
+        [this] {
+            scaleTo(1);
+            showChosen(false);
+        },
+        kShakeTime);
 }
 
 void BSGG1QDetailTab::reset() {
     m_scale.kill();
+    m_fade.kill();
     m_objImg->setScale(1);
+    m_objChosen->color.a = 0;
     refresh();
 }
 

@@ -82,7 +82,8 @@ private:
     int m_curOptionNo = 0;
 };
 
-/// An option of a question window. It grows while it is chosen.
+/// An option of a question window. While it is chosen it grows, and a ring and a tick show around it, so that the
+/// choice is plain even where the growth is small.
 class BSGG1QDetailTab : public BaseTab {
 public:
     void init(ObjectRef obj, const std::string& imgPath, int sceneNo, int tabNo);
@@ -92,20 +93,29 @@ public:
     void enableInput(bool enabled);
 
 protected:
-    void onFocus() override { scaleTo(SCALE_FOCUS); }
-    void onLoseFocus() override { scaleTo(1); }
+    void onFocus() override {
+        scaleTo(SCALE_FOCUS);
+        showChosen(true);
+    }
+    void onLoseFocus() override {
+        scaleTo(1);
+        showChosen(false);
+    }
 
 private:
     static constexpr float SCALE_TIME = 0.2f;
     static constexpr float SCALE_FOCUS = 1.1f;
 
     void scaleTo(float scale);
+    void showChosen(bool chosen);
 
     int m_sceneNo = 0;
     int m_tabNo = 0;
     ObjectRef m_objImg;
     ObjectRef m_objClickArea;
+    ObjectRef m_objChosen;
     Tween m_scale;
+    Tween m_fade;
 };
 
 /// The window of one question: its picture, its options and the answer button.

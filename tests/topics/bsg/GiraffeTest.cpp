@@ -229,6 +229,42 @@ TEST_F(GiraffeTest, AKeeperAnswerNeedsAFreshChoiceAndACloseJudgesNothing) {
     EXPECT_FALSE(windowOpen(5));
 }
 
+// The ring, not only the growth, shows which tab is chosen, and it goes with the choice that a wrong answer clears.
+TEST_F(GiraffeTest, TheRingShowsTheChoiceThatOkWillJudge) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_BSG03);
+    play.page(kKeeperTest);
+    play.tap(card(2));
+    play.waitForInput();
+    const ObjectRef page = Object::findInScene("GameApp")->findDeep("A:BSGG1Q");
+    ASSERT_TRUE(page);
+    const std::string tabs = "page/uiLayer/alertWnds/wnd2/content/panel/tabBar/";
+    const ObjectRef meat = page->find(tabs + "tab1/chosen");
+    const ObjectRef leaves = page->find(tabs + "tab2/chosen");
+    const ObjectRef meatImg = page->find(tabs + "tab1/img");
+    ASSERT_TRUE(meat && leaves && meatImg);
+    EXPECT_FLOAT_EQ(meat->color.a, 0);
+
+    play.tap(option(2, 2));
+    play.waitForInput();
+    play.tap(option(2, 1));
+    play.waitForInput();
+    play.wait(0.3f);
+    EXPECT_FLOAT_EQ(meat->color.a, 1);
+    EXPECT_FLOAT_EQ(leaves->color.a, 0) << "only one tab is chosen";
+
+    press(wnd(2) + "panel/btnOk");
+    play.waitForInput();
+    play.wait(1);
+    EXPECT_FLOAT_EQ(meat->color.a, 0) << "the wrong answer cleared the choice";
+    EXPECT_FLOAT_EQ(meatImg->localScale.x, 1);
+
+    play.tap(option(2, 1));
+    play.waitForInput();
+    play.wait(0.3f);
+    EXPECT_FLOAT_EQ(meat->color.a, 1) << "chosen again, though it keeps its focus and does not grow";
+    EXPECT_FLOAT_EQ(meatImg->localScale.x, 1);
+}
+
 // A popup that is closing lies under a shield, so a tap that follows the close at once reaches nothing in it.
 TEST_F(GiraffeTest, AClosingPopupTakesNoTaps) {
     saved().SetAddTipsEventType(TipsEventType::GameLife_BSG03);

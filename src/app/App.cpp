@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "picturebook/GameBookManager.h"
 #include "topics/af/AFPages.h"
+#include "topics/eb/EBPages.h"
 
 namespace lumo {
 namespace {
@@ -19,6 +20,7 @@ void buildMainScene() {
 
 /// A topic joins the book with one line here.
 void addTopics(BookBindinger& table) {
+    table.addTopic(LifeEB, ebPages());
     table.addTopic(LifeAF, afPages());
 }
 

@@ -4,6 +4,8 @@
 #include "book/kit/GICardPage.h"
 #include "book/kit/GameChoosePage.h"
 #include "book/kit/GameLoadingPage.h"
+#include "core/guide/TipsManager.h"
+#include "topics/eb/EBG2ITemplete.h"
 
 namespace lumo {
 namespace {
@@ -53,10 +55,92 @@ class EBG1I : public GICardPage {
     }
 };
 
+/// Cone-shaped, long and thin, hooked and flat beaks, with four birds each.
+class EBG2I : public EBG2ITemplete {
+public:
+    static constexpr int PAGE_SCENE_COUNT = 4;
+
+private:
+    TipsEventType getGuideType() const override { return TipsEventType::GameLife_EB04; }
+
+    const EBG2ICfgModel& getCfgModel() const override {
+        static const EBG2ICfgModel cfg = [] {
+            constexpr PagePaths at{"EB", "G2I"};
+            EBG2ICfgModel model{at.cfg("各种各样的鸟喙")};
+            for (int n = 1; n <= 4; ++n) model.pages.push_back(getPage(n));
+            return model;
+        }();
+        return cfg;
+    }
+
+    static EBG2ICfgModel::Page getPage(int pageNo) {
+        constexpr PagePaths at{"EB", "G2I"};
+        static constexpr std::array kBeaks{"锥形喙", "细长喙", "钩状喙", "扁平喙"};
+        EBG2ICfgModel::Page page{at.image("switchBar/p" + std::to_string(pageNo))};
+        if (pageNo >= 1 && pageNo <= std::ssize(kBeaks)) page.titleSoundPath = at.audio(kBeaks[pageNo - 1]);
+        page.scenes = getInitSceneCfg(pageNo);
+        return page;
+    }
+
+    static std::vector<EBG2ICfgModel::Scene> getInitSceneCfg(int pageNo) {
+        constexpr PagePaths at{"EB", "G2I"};
+        std::vector<EBG2ICfgModel::Scene> scenes;
+        for (int s = 1; s <= PAGE_SCENE_COUNT; ++s) {
+            const std::string name = "page" + std::to_string(pageNo) + "_scene" + std::to_string(s);
+            scenes.push_back({at.anim(name + "/" + name), at.audio("title_scene" + std::to_string(s))});
+        }
+        return scenes;
+    }
+
+    void onInit(ObjectRef root) override {
+        EBG2ITemplete::onInit(root);
+        m_finishList.assign(getCfgModel().pages.size(), std::vector<bool>(PAGE_SCENE_COUNT, false));
+    }
+
+    void onTitleComplete() override {
+        EBG2ITemplete::onTitleComplete();
+        playGuide(1);
+    }
+
+    void onEvent(EUIEvent eId, const EventArgs& objs) override {
+        EBG2ITemplete::onEvent(eId, objs);
+        using enum EUIEvent;
+        if (eId == EBG2IT_ON_SWITCH_CHANGE) {
+            finishGuide();
+        } else if (eId == EBG2IT_ON_PLAY_BTN_POINTER_DOWN) {
+            if (TipsManager::ins) TipsManager::ins->TipsSetActive(false);
+        } else if (eId == EBG2IT_ON_SCENE_FEEDBACK_ANIM_COMPLETE) {
+            playGuide(2);
+            const int page = objs.getInt(0);
+            const int scene = objs.getInt(1);
+            if (page >= 1 && page <= std::ssize(m_finishList) && scene >= 1 && scene <= PAGE_SCENE_COUNT) {
+                m_finishList[page - 1][scene - 1] = true;
+            }
+            const auto seen = [](const std::vector<bool>& scenes) {
+                return std::ranges::all_of(scenes, std::identity{});
+            };
+            if (std::ranges::all_of(m_finishList, seen)) playYeYi();
+        }
+    }
+
+    void playGuide(int step) override {
+        if (!enterGuideStep(step)) return;
+        if (step == 1) {
+            enableSceneButton(1, 1);
+            pointAt("guideStep1");
+        } else {
+            m_sb.enableInputBtnLeft(true);
+            pointAt("guideStep2");
+        }
+    }
+
+    std::vector<std::vector<bool>> m_finishList;
+};
+
 }  // namespace
 
 TopicPages ebPages() {
-    return topicPages<EBLoadingPage, EBGameChoosePage, EBG1I, BlankPage, BlankPage, BlankPage>();
+    return topicPages<EBLoadingPage, EBGameChoosePage, EBG1I, BlankPage, EBG2I, BlankPage>();
 }
 
 }  // namespace lumo

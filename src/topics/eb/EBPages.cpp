@@ -6,6 +6,7 @@
 #include "book/kit/GameLoadingPage.h"
 #include "core/guide/TipsManager.h"
 #include "topics/eb/EBG2ITemplete.h"
+#include "topics/eb/EBG2QTemplete.h"
 
 namespace lumo {
 namespace {
@@ -137,10 +138,85 @@ private:
     std::vector<std::vector<bool>> m_finishList;
 };
 
+/// A bird for a rabbit, a worm, a cicada, a fish and a field of rice: which beak suits its food?
+class EBG2Q : public EBG2QTemplete {
+public:
+    static constexpr int PAGE_COUNT = 1;
+    static constexpr int OPTION_COUNT = 4;
+
+private:
+    TipsEventType getGuideType() const override { return TipsEventType::GameLife_EB05; }
+    int getTopicGamePageIndex() const override { return kSecondQuiz; }
+
+    const EBG2QCfgModel& getCfgModel() const override {
+        static const EBG2QCfgModel cfg = [] {
+            constexpr PagePaths at{"EB", "G2Q"};
+            EBG2QCfgModel model{at.cfg("为鸟儿选择合适的鸟喙吧")};
+            struct Scene {
+                const char* prey;
+                std::vector<int> right;
+                const char* loop;
+            };
+            const std::array<Scene, 5> scenes{{
+                {"rabbit", {1}, kWoodsLoop},
+                {"worm", {2}, kWoodsLoop},
+                {"cicada", {0, 2}, kWoodsLoop},
+                {"fish", {1, 3}, "audio/game/CA/G1I/1、CA_通用森林海岛环境音"},
+                {nullptr, {0, 1}, "audio/game/EB/G2Q/鸟类44、通用稻田环境"},
+            }};
+            for (int n = 1; n <= std::ssize(scenes); ++n) {
+                const Scene& scene = scenes[n - 1];
+                const std::string dir = "pages/page" + std::to_string(n) + "/";
+                EBG2QCfgModel::SceneCfg cfg{.bodyAnimPath = at.anim(dir + "page" + std::to_string(n)),
+                                            .rightCompIndexs = {scene.right},
+                                            .envAnimAppearName = "idle",
+                                            .envAnimAppearIdleName = "standby",
+                                            .envBgSoundPath = scene.loop};
+                if (scene.prey) cfg.envAnimPath = at.anim(dir + scene.prey);
+                model.sceneCfgs.push_back(getSceneCfgCore(std::move(cfg)));
+            }
+            return model;
+        }();
+        return cfg;
+    }
+
+    static EBG2QCfgModel::SceneCfg getSceneCfgCore(EBG2QCfgModel::SceneCfg cfg) {
+        EBG2QCfgModel::PageCfg page{.pageNo = 1};
+        for (int o = 1; o <= OPTION_COUNT; ++o) {
+            const std::string choice = "choice_" + std::to_string(o);
+            page.options.push_back({.optionNo = o,
+                                    .animAppearName = choice,
+                                    .animAppearIdleName = choice,
+                                    .animFeedbackName = choice + "_feedback"});
+        }
+        cfg.pages.push_back(std::move(page));
+        return cfg;
+    }
+
+    void onEvent(EUIEvent eId, const EventArgs& objs) override {
+        EBG2QTemplete::onEvent(eId, objs);
+        using enum EUIEvent;
+        if (eId == EBG2Q_ON_ENV_APPEAR_ANIM_COMPLETE) playGuide(1);
+        if (eId == EBG1QT_OPTION_ON_CHECKED) playGuide(getGuideIndex() + 1);
+        if (eId == EBG1QT_ANSWER_BTN_ON_CLICK) finishGuide();
+    }
+
+    /// Two steps: the right beak of the first bird, then the answer button.
+    void playGuide(int step) override {
+        if (step > 2 || !enterGuideStep(step)) return;
+        if (step == 1) {
+            firstScene().enableInput(false, 0, 1);
+        } else {
+            firstScene().enableAnswerBtn(true);
+        }
+        pointAt("guideStep" + std::to_string(step));
+    }
+};
+
 }  // namespace
 
 TopicPages ebPages() {
-    return topicPages<EBLoadingPage, EBGameChoosePage, EBG1I, BlankPage, EBG2I, BlankPage>();
+    return topicPages<EBLoadingPage, EBGameChoosePage, EBG1I, BlankPage, EBG2I, EBG2Q>();
 }
 
 }  // namespace lumo

@@ -23,6 +23,20 @@ protected:
     }
 
     void nextBeak() { press("switchBar/btnLeft"); }
+
+    static std::string beak(int scene, int option) {
+        return "scene" + std::to_string(scene) + "/pages/page1/content/options/option" + std::to_string(option) +
+               "/clickArea";
+    }
+
+    /// Tries a beak on a bird of the beak quiz. Returns whether the bird then goes on to the next scene.
+    bool tryBeak(int scene, int option) {
+        play.tap(beak(scene, option));
+        play.sounds.clear();
+        press("scene" + std::to_string(scene) + "/btnAnsw");
+        play.waitForInput();
+        return play.heard("Public/AnswerRight");
+    }
 };
 
 TEST_F(BirdTest, TheBodyIsExploredFromTheLoadingPageCardByCard) {
@@ -81,6 +95,50 @@ TEST_F(BirdTest, TheBeakPageEndsOnlyWhenAllSixteenWindowsHaveBeenPlayed) {
     EXPECT_TRUE(play.heard("耶咦"));
 }
 
+TEST_F(BirdTest, EachBirdOfTheBeakQuizTakesOnlyTheBeaksThatSuitItsFood) {
+    play.page(kBeakQuiz);
+    followHandTo(beak(1, 2));
+    followHandTo("scene1/btnAnsw");
+    play.waitForInput();
+    EXPECT_TRUE(saved().isPlayTips(TipsEventType::GameLife_EB05));
+    EXPECT_TRUE(play.heard("eb.meatHook"));
+
+    // Scene by scene, in the order cone, hook, thin, flat: which beaks fail, then one that works.
+    const std::vector<std::pair<std::vector<int>, int>> scenes{{{1, 2, 4}, 3}, {{2, 4}, 1}, {{1, 3}, 4}, {{3, 4}, 2}};
+    for (int scene = 2; scene <= 5; ++scene) {
+        SCOPED_TRACE("scene " + std::to_string(scene));
+        const auto& [wrong, right] = scenes[scene - 2];
+        for (const int option : wrong) EXPECT_FALSE(tryBeak(scene, option)) << option;
+        EXPECT_TRUE(tryBeak(scene, right));
+    }
+    waitForQuizEnd();
+    EXPECT_TRUE(saved().isQGameOver(LifeEB, kSecondQuiz));
+    EXPECT_FALSE(saved().HasStone(LifeEB));
+}
+
+TEST_F(BirdTest, TheBeakQuizAnswersNothingUntilABeakIsChosenAndOnAReplay) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_EB05);
+    play.page(kBeakQuiz);
+    play.waitForInput();
+    play.sounds.clear();
+    press("scene1/btnAnsw");
+    EXPECT_FALSE(play.heard("eb.meat")) << "no beak is on the bird yet";
+
+    EXPECT_TRUE(tryBeak(1, 2));
+    EXPECT_TRUE(tryBeak(2, 3));
+    EXPECT_TRUE(tryBeak(3, 3));
+    EXPECT_TRUE(tryBeak(4, 4));
+    EXPECT_TRUE(tryBeak(5, 2));
+    waitForQuizEnd();
+    replay();
+    play.waitForInput();
+    play.sounds.clear();
+    press("scene1/btnAnsw");
+    EXPECT_FALSE(play.heard("eb.meat"));
+    EXPECT_FALSE(tryBeak(1, 4));
+    EXPECT_TRUE(tryBeak(1, 2));
+}
+
 class BirdMonkeyTest : public TopicTest, public testing::WithParamInterface<std::tuple<int, unsigned>> {};
 
 TEST_P(BirdMonkeyTest, Survives) {
@@ -89,7 +147,8 @@ TEST_P(BirdMonkeyTest, Survives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PageAndSeed, BirdMonkeyTest,
-                         testing::Combine(testing::Values(kLoading, kChoose, kBody, kBeaks), testing::Range(1u, 4u)));
+                         testing::Combine(testing::Values(kLoading, kChoose, kBody, kBeaks, kBeakQuiz),
+                                          testing::Range(1u, 4u)));
 
 }  // namespace
 }  // namespace lumo

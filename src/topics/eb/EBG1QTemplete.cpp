@@ -7,8 +7,8 @@
 
 namespace lumo {
 
-void EBG1QMainElemComp::init(ObjectRef parent, const std::string& animPath, int pageNo, int optionNo,
-                             std::string name, DIR dir, bool showEmptyBody) {
+void EBG1QMainElemComp::init(ObjectRef parent, const std::string& animPath, int pageNo, int optionNo, std::string name,
+                             DIR dir, bool showEmptyBody) {
     const ObjectRef obj = Object::create(name.empty() ? "comp" : std::move(name), parent);
     baseInit(obj);
     m_pageNo = pageNo;

@@ -63,7 +63,13 @@ public:
     static constexpr int SCENE_PAGE_COUNT = 4;
     static constexpr int SCENE_PAGE_OPTION_COUNT = 3;
     /// Which layers a part has.
-    enum COMP_TYPE { COMP_TYPE_NONE, COMP_TYPE_ONLY_FRONT, COMP_TYPE_ONLY_BACK, COMP_TYPE_BOTH_FRONT_BACK, COMP_TYPE_TOP };
+    enum COMP_TYPE {
+        COMP_TYPE_NONE,
+        COMP_TYPE_ONLY_FRONT,
+        COMP_TYPE_ONLY_BACK,
+        COMP_TYPE_BOTH_FRONT_BACK,
+        COMP_TYPE_TOP
+    };
 
     static constexpr char COMP_1_GUIDE_SOUND[] = "audio/game/EB/G1Q/鸟儿的嘴巴很硬 叫做鸟喙";
     static constexpr char COMP_2_GUIDE_SOUND[] = "audio/game/EB/G1Q/鸟儿身上长满了羽毛";
@@ -108,8 +114,8 @@ private:
 
     static Cfg::SceneCfg getCfgScene1() {
         const std::string dir = std::string(kDir) + "G1q-bird/";
-        Cfg::SceneCfg scene = sceneOf(dir, "EYE_appear", "G1q-bird/G1q_eye", "G1Q_right", "Right", {1, 2, 2, 2},
-                                      "森林背景音效_鸟鸣声");
+        Cfg::SceneCfg scene =
+            sceneOf(dir, "EYE_appear", "G1q-bird/G1q_eye", "G1Q_right", "Right", {1, 2, 2, 2}, "森林背景音效_鸟鸣声");
         const Types types = typesOf(COMP_TYPE_BOTH_FRONT_BACK, {{1, 1, COMP_TYPE_ONLY_FRONT},
                                                                 {1, 2, COMP_TYPE_ONLY_BACK},
                                                                 {1, 3, COMP_TYPE_ONLY_FRONT},
@@ -123,8 +129,8 @@ private:
 
     static Cfg::SceneCfg getCfgScene2() {
         const std::string dir = std::string(kDir) + "02.G1qpenguin/";
-        Cfg::SceneCfg scene = sceneOf(dir, "guangtutu", "02.G1qpenguin/eye", "penguin-right", "animation",
-                                      {0, 1, 2, 1}, "鸟类6、冰川通用环境");
+        Cfg::SceneCfg scene = sceneOf(dir, "guangtutu", "02.G1qpenguin/eye", "penguin-right", "animation", {0, 1, 2, 1},
+                                      "鸟类6、冰川通用环境");
         const Types types = typesOf(COMP_TYPE_ONLY_FRONT, {{1, 1, COMP_TYPE_TOP},
                                                            {1, 2, COMP_TYPE_TOP},
                                                            {1, 3, COMP_TYPE_TOP},
@@ -137,8 +143,8 @@ private:
 
     static Cfg::SceneCfg getCfgScene3() {
         const std::string dir = std::string(kDir) + "G1q-ostrich/";
-        Cfg::SceneCfg scene = sceneOf(dir, "guangtutu", "G1q-chicken/eye", "ostrich-right", "animation",
-                                      {0, 1, 1, 1}, "沙漠背景音效_刮风");
+        Cfg::SceneCfg scene = sceneOf(dir, "guangtutu", "G1q-chicken/eye", "ostrich-right", "animation", {0, 1, 1, 1},
+                                      "沙漠背景音效_刮风");
         const Types types = typesOf(COMP_TYPE_ONLY_FRONT, {{1, 1, COMP_TYPE_ONLY_BACK},
                                                            {3, 1, COMP_TYPE_BOTH_FRONT_BACK},
                                                            {3, 2, COMP_TYPE_ONLY_BACK},
@@ -149,8 +155,8 @@ private:
 
     static Cfg::SceneCfg getCfgScene4() {
         const std::string dir = std::string(kDir) + "G1q-chicken/";
-        Cfg::SceneCfg scene = sceneOf(dir, "guangtutu", "G1q-chicken/eye", "chicken-right", "animation",
-                                      {1, 0, 0, 2}, "农村背景音效");
+        Cfg::SceneCfg scene =
+            sceneOf(dir, "guangtutu", "G1q-chicken/eye", "chicken-right", "animation", {1, 0, 0, 2}, "农村背景音效");
         const Types types = typesOf(COMP_TYPE_ONLY_FRONT, {{1, 2, COMP_TYPE_ONLY_BACK},
                                                            {3, 1, COMP_TYPE_BOTH_FRONT_BACK},
                                                            {3, 2, COMP_TYPE_BOTH_FRONT_BACK},
@@ -161,8 +167,8 @@ private:
 
     static Cfg::SceneCfg getCfgScene5() {
         const std::string dir = std::string(kDir) + "G1q-duck/";
-        Cfg::SceneCfg scene = sceneOf(dir, "guangtutu", "02.G1qpenguin/eye", "duck-right", "animation",
-                                      {1, 2, 0, 2}, "河边背景音效_溪流");
+        Cfg::SceneCfg scene = sceneOf(dir, "guangtutu", "02.G1qpenguin/eye", "duck-right", "animation", {1, 2, 0, 2},
+                                      "河边背景音效_溪流");
         const Types types = typesOf(COMP_TYPE_ONLY_FRONT, {{1, 1, COMP_TYPE_TOP},
                                                            {1, 2, COMP_TYPE_TOP},
                                                            {1, 3, COMP_TYPE_TOP},

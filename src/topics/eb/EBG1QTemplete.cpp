@@ -6,6 +6,12 @@
 #include "core/sound/SoundUtils.h"
 
 namespace lumo {
+namespace {
+
+/// Said after a wrong answer, when the wrong parts have gone back to their birds.
+constexpr char kDressAgainSound[] = "audio/game/EB/G1Q/这只鸟儿还缺点什么 再选一选吧";
+
+}  // namespace
 
 void EBG1QMainElemComp::init(ObjectRef parent, const std::string& animPath, int pageNo, int optionNo, std::string name,
                              DIR dir, bool showEmptyBody) {
@@ -141,6 +147,7 @@ void EBG1QSceneMainElem::playWrong() {
     }
     refreshEmptyBody();
     SoundUtils::playAnswerError();
+    Kit::playSound(kDressAgainSound);
 }
 
 void EBG1QSceneMainElem::playRight() {

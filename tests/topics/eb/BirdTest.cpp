@@ -187,6 +187,7 @@ TEST_F(BirdTest, AWrongAnswerTakesOffOnlyTheWrongPartsWhichMustBeChosenAgain) {
     putOn(1, 4, 3);
 
     EXPECT_FALSE(answerDress(1));
+    EXPECT_TRUE(play.heard("再选一选吧"));
     EXPECT_FALSE(wears(1, 1, 1));
     EXPECT_FALSE(wears(1, 2, 2));
     EXPECT_TRUE(isBare(1)) << "the wrong coat is off";

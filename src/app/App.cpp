@@ -10,6 +10,7 @@
 #include "topics/af/AFPages.h"
 #include "topics/bsg/BSGPages.h"
 #include "topics/ca/CAPages.h"
+#include "topics/eb/EBPages.h"
 #include "topics/se/SEPages.h"
 #include "topics/um/UMPages.h"
 
@@ -24,6 +25,7 @@ void buildMainScene() {
 /// A topic joins the book with one line here.
 void addTopics(BookBindinger& table) {
     table.addTopic(LifeCA, caPages());
+    table.addTopic(LifeEB, ebPages());
     table.addTopic(LifeAF, afPages());
     table.addTopic(LifeBSG, bsgPages());
     table.addTopic(LifeUM, umPages());

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "picturebook/GameBookManager.h"
 #include "topics/af/AFPages.h"
+#include "topics/fyf/FYFPages.h"
 
 namespace lumo {
 namespace {
@@ -20,6 +21,7 @@ void buildMainScene() {
 /// A topic joins the book with one line here.
 void addTopics(BookBindinger& table) {
     table.addTopic(LifeAF, afPages());
+    table.addTopic(LifeFYF, fyfPages());
 }
 
 void wireMainBook() {

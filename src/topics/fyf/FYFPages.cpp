@@ -4,6 +4,7 @@
 #include "book/kit/GICardPage.h"
 #include "book/kit/GameChoosePage.h"
 #include "book/kit/GameLoadingPage.h"
+#include "topics/fyf/FYFG1QTemplete.h"
 
 namespace lumo {
 namespace {
@@ -52,10 +53,58 @@ class FYFG1I : public GICardPage {
     }
 };
 
+/// Five bodies to complete: the child drags the missing organs into their places.
+class FYFG1Q : public FYFG1QTemplete {
+    static constexpr char BASE_ANIM_PATH[] = "anim/game/FYF/G1Q/";
+
+    TipsEventType getGuideType() const override { return TipsEventType::GameLife_FYF03; }
+    int getTopicGamePageIndex() const override { return kFirstQuiz; }
+
+    const FYFG1QCfgModel& getCfgModel() const override {
+        static const FYFG1QCfgModel cfg = [] {
+            constexpr PagePaths at{"FYF", "G1Q"};
+            FYFG1QCfgModel model{at.cfg("一起来把消化系统补充完整哦")};
+            const std::vector<std::vector<int>> missing{{3}, {1}, {2, 4}, {1, 3, 5}, {3, 4, 5}};
+            for (int no = 1; const std::vector<int>& rightNos : missing) {
+                const std::string scene = "scene" + std::to_string(no++);
+                model.scenes.push_back({rightNos, BASE_ANIM_PATH + scene + "/" + scene + "_SkeletonData"});
+            }
+            return model;
+        }();
+        return cfg;
+    }
+
+    void onTitleComplete() override {
+        FYFG1QTemplete::onTitleComplete();
+        playGuide(1);
+    }
+
+    void onEvent(EUIEvent eId, const EventArgs& objs) override {
+        FYFG1QTemplete::onEvent(eId, objs);
+        if (eId == EUIEvent::FYFG1Q_ON_BTN_OK_CLICK) finishGuide();
+        if (eId == EUIEvent::FYFG1Q_ON_FIX_COMP) playGuide(2);
+    }
+
+    // The first scene's stomach is missing: first it is dragged into its place, then OK is tapped.
+    void playGuide(int step) override {
+        if (isFinsiGuide()) return;
+        FYFG1QTemplete::playGuide(step);
+        if (step == 1) {
+            scene(1).enableInput(false);
+            scene(1).enableOption(getCfgModel().scenes.front().rightNos.front(), true);
+            slideBetween("guideStep1Start", "guideStep1End");
+        } else if (step == 2) {
+            scene(1).enableInput(false);
+            scene(1).enableBtnOk(true);
+            pointAt("guideStep2");
+        }
+    }
+};
+
 }  // namespace
 
 TopicPages fyfPages() {
-    return topicPages<FYFLoadingPage, FYFGameChoosePage, FYFG1I, BlankPage, BlankPage, BlankPage>();
+    return topicPages<FYFLoadingPage, FYFGameChoosePage, FYFG1I, FYFG1Q, BlankPage, BlankPage>();
 }
 
 }  // namespace lumo

@@ -1,3 +1,7 @@
+#include <glm/glm.hpp>
+
+#include "engine/scene/Object.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/TopicTest.h"
 
 namespace lumo {
@@ -9,17 +13,161 @@ constexpr int kOrgans = 34;
 constexpr int kOrganQuiz = 35;
 constexpr int kHabits = 36;
 
-class DigestionTest : public TopicTest {};
+// The organs that each body of the puzzle lacks.
+const std::vector<std::vector<int>> kMissing{{3}, {1}, {2, 4}, {1, 3, 5}, {3, 4, 5}};
 
-TEST_F(DigestionTest, TheLoadingPageLeadsToTheChoicesAndEachChoiceToItsGame) {
+class DigestionTest : public TopicTest {
+protected:
+    static std::string sceneName(int scene) { return "scene" + std::to_string(scene); }
+
+    Target option(int scene, int organ) {
+        return play.waitForTarget(sceneName(scene) + "/Scroll View/viewport/content/option" + std::to_string(organ) +
+                                  "/dragArea");
+    }
+
+    Vec2 place(int scene, int no) const {
+        return play.toWindow(
+            Object::findInScene(sceneName(scene))->findDeep("compNo" + std::to_string(no))->position());
+    }
+
+    static ObjectRef list(int scene) {
+        return Object::findInScene(sceneName(scene))->findDeep("Scroll View")->component<ScrollRect>()->content;
+    }
+
+    /// Lifts an organ out of the list by a move across it, and lets go of it at `to`.
+    void carry(int scene, int organ, Vec2 to) {
+        const Vec2 from = option(scene, organ).at;
+        play.down(from);
+        for (int step = 1; step <= 4; ++step) play.move(from - Vec2(0, 12 * step));
+        const Vec2 lifted = from - Vec2(0, 48);
+        for (int step = 1; step <= 10; ++step) play.move(glm::mix(lifted, to, step / 10.f));
+        play.up();
+        play.waitForInput();
+    }
+
+    /// Slides the list to its far end, where the last organs are.
+    void scrollToEnd(int scene) {
+        const Vec2 from = option(scene, 2).at;
+        play.drag(from, from - Vec2(300, 0));
+        play.wait(1);
+    }
+
+    void fix(int scene, int organ) { carry(scene, organ, place(scene, organ)); }
+
+    /// OK, and until the body has said what it has to say. Returns whether it was judged complete.
+    bool pressOk(int scene) {
+        play.sounds.clear();
+        press(sceneName(scene) + "/btnOk");
+        play.waitForInput();
+        return play.heard("wholeWay");
+    }
+
+    void completeBody(int scene) {
+        SCOPED_TRACE(sceneName(scene));
+        for (const int organ : kMissing.at(scene - 1)) {
+            if (organ == 5) scrollToEnd(scene);
+            fix(scene, organ);
+        }
+        EXPECT_TRUE(pressOk(scene));
+    }
+};
+
+TEST_F(DigestionTest, PlaysFromTheLoadingPageThroughTheOrganPuzzle) {
     play.page(kLoading);
     waitForPage(kChoose);
-    play.tap("imgG2");
-    waitForPage(kHabits);
-
-    play.page(kChoose);
     play.tap("imgG1");
     waitForPage(kOrgans);
+    for (int card = 1; card <= 5; ++card) tapCard(card);
+
+    waitForPage(kOrganQuiz);
+    const Vec2 hand = waitForHand();
+    EXPECT_TRUE(option(1, 3).box.contains(hand)) << "the guide lifts the stomach";
+    fix(1, 3);
+    followHandTo(sceneName(1) + "/btnOk");
+    play.waitForInput();
+    EXPECT_TRUE(play.heard("wholeWay"));
+    EXPECT_TRUE(saved().isPlayTips(TipsEventType::GameLife_FYF03));
+
+    carry(2, 3, place(2, 1));
+    EXPECT_TRUE(play.heard("AnswerError")) << "the stomach does not go where the mouth belongs";
+    for (int scene = 2; scene <= 5; ++scene) {
+        if (scene == 3) {
+            EXPECT_FALSE(pressOk(scene)) << "OK before the body is complete";
+        }
+        completeBody(scene);
+    }
+    waitForQuizEnd();
+    EXPECT_TRUE(saved().isQGameOver(LifeFYF, kFirstQuiz));
+    EXPECT_FALSE(saved().HasStone(LifeFYF));
+
+    replay();
+    play.waitForInput();
+    EXPECT_FALSE(play.hand());
+    EXPECT_TRUE(option(1, 3).drag) << "every organ is back in its list";
+    completeBody(1);
+}
+
+TEST_F(DigestionTest, AMoveAlongTheListScrollsItAndAMoveAcrossItLiftsAnOrganNeverBoth) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_FYF03);
+    play.page(kOrganQuiz);
+    const Vec2 start = list(1)->localPosition;
+    const Vec2 from = option(1, 2).at;
+
+    // Ten pixels decide nothing; the first move beyond them decides for the whole drag.
+    play.down(from);
+    play.move(from + Vec2(-10, 0));
+    play.move(from + Vec2(-6, -10));
+    EXPECT_FALSE(play.heard("拖动"));
+    play.move(from + Vec2(-60, -12));
+    play.move(from + Vec2(-60, -300));
+    play.up();
+    play.wait(1);
+    EXPECT_FALSE(play.heard("拖动")) << "a drag along the list lifts nothing";
+    EXPECT_LT(list(1)->localPosition.x, start.x - 20);
+
+    // A drag that turns across the list after setting out along it lifts the organ, and the list stays put.
+    const Vec2 moved = list(1)->localPosition;
+    const Vec2 at = option(1, 3).at;
+    play.down(at);
+    play.move(at + Vec2(8.5f, 0));
+    play.move(at + Vec2(10, 0));
+    EXPECT_NE(list(1)->localPosition, moved) << "the list has begun to follow";
+    play.move(at + Vec2(10, -40));
+    play.move(at + Vec2(10, -200));
+    EXPECT_TRUE(play.heard("拖动"));
+    EXPECT_EQ(list(1)->localPosition, moved);
+    play.move(at + Vec2(-300, -200));
+    play.up();
+    play.wait(1);
+    EXPECT_EQ(list(1)->localPosition, moved);
+}
+
+TEST_F(DigestionTest, OnlyItsOwnPlaceTakesAnOrganAndOkNamesWhatIsStillMissing) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_FYF03);
+    play.page(kOrganQuiz);
+    completeBody(1);
+    completeBody(2);
+    completeBody(3);
+
+    // The fourth body lacks the mouth, the stomach and the large intestine.
+    scrollToEnd(4);
+    fix(4, 5);
+    carry(4, 1, place(4, 3));
+    carry(4, 1, place(4, 1) + Vec2(0, 30));
+    EXPECT_TRUE(option(4, 1).drag) << "dropped beside its place, the mouth flew back";
+    fix(4, 1);
+    EXPECT_FALSE(play.target(sceneName(4) + "/Scroll View/viewport/content/option1/dragArea"));
+    EXPECT_FALSE(pressOk(4));
+    EXPECT_TRUE(play.heard("noStomach")) << "food stops where the stomach should be";
+    EXPECT_FALSE(play.heard("noMouth"));
+    fix(4, 3);
+    EXPECT_TRUE(pressOk(4));
+}
+
+TEST_F(DigestionTest, TheChoicesLeadToEachGame) {
+    play.page(kChoose);
+    play.tap("imgG2");
+    waitForPage(kHabits);
 }
 
 TEST_F(DigestionTest, TheCardPageNamesEveryOrganBeforeItGoesOn) {
@@ -47,7 +195,7 @@ TEST_P(DigestionMonkeyTest, Survives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PageAndSeed, DigestionMonkeyTest,
-                         testing::Combine(testing::Range(kLoading, kOrganQuiz), testing::Range(1u, 3u)));
+                         testing::Combine(testing::Range(kLoading, kHabits), testing::Range(1u, 4u)));
 
 }  // namespace
 }  // namespace lumo

@@ -4,7 +4,9 @@
 #include "book/kit/GICardPage.h"
 #include "book/kit/GameChoosePage.h"
 #include "book/kit/GameLoadingPage.h"
+#include "core/guide/TipsManager.h"
 #include "topics/fyf/FYFG1QTemplete.h"
+#include "topics/fyf/FYFG2ITemplete.h"
 
 namespace lumo {
 namespace {
@@ -101,10 +103,59 @@ class FYFG1Q : public FYFG1QTemplete {
     }
 };
 
+/// Chewing well, running after a meal, sweets, vegetables and washing hands.
+class FYFG2I : public FYFG2ITemplete {
+    static constexpr char ANIM_BASE_PATH[] = "anim/game/FYF/G2I/";
+
+    TipsEventType getGuideType() const override { return TipsEventType::GameLife_FYF04; }
+
+    const FYFG2ICfgModel& getCfgModel() const override {
+        static const FYFG2ICfgModel cfg = [] {
+            constexpr PagePaths at{"FYF", "G2I"};
+            FYFG2ICfgModel model{at.cfg("影响消化系统的行为")};
+            const auto scene = [](std::string picture, std::string fullScreen) {
+                return FYFG2ICfgModel::Scene{ANIM_BASE_PATH + picture + "_SkeletonData",
+                                             ANIM_BASE_PATH + fullScreen + "_SkeletonData"};
+            };
+            model.sceneList = {
+                scene("scene1/scene1", "scene1-full screen/active_scene_1"),
+                scene("scene2/scene_2", "scene2-full screen/scene2-full screen"),
+                scene("scene3/scene_3", "scene3-full screen/active_scene_3"),
+                scene("scene4/scene_4", "scene4-full screen/active_scene_3"),
+                scene("scene5/scene_5", "scene5-full screen/active_scene_5"),
+            };
+            model.animClampPath = at.anim("clamp/clamp");
+            return model;
+        }();
+        return cfg;
+    }
+
+    void onTitleComplete() override {
+        FYFG2ITemplete::onTitleComplete();
+        playGuide(1);
+    }
+
+    void onEvent(EUIEvent eId, const EventArgs& objs) override {
+        FYFG2ITemplete::onEvent(eId, objs);
+        if (eId == EUIEvent::FYFG2IT_ON_CLICK_CONTETN) finishGuide();
+    }
+
+    // One step: tap the first picture.
+    void playGuide(int step) override {
+        if (isFinsiGuide() || step != m_curGuideIndex + 1) return;
+        TipsManager::ins->TipsSetActive(true);
+        FYFG2ITemplete::playGuide(step);
+        if (step != 1) return;
+        enableInput(false, true);
+        enableInputScene(1, true);
+        pointAt("guideStep1");
+    }
+};
+
 }  // namespace
 
 TopicPages fyfPages() {
-    return topicPages<FYFLoadingPage, FYFGameChoosePage, FYFG1I, FYFG1Q, BlankPage, BlankPage>();
+    return topicPages<FYFLoadingPage, FYFGameChoosePage, FYFG1I, FYFG1Q, FYFG2I, BlankPage>();
 }
 
 }  // namespace lumo

@@ -12,6 +12,7 @@ constexpr int kChoose = 33;
 constexpr int kOrgans = 34;
 constexpr int kOrganQuiz = 35;
 constexpr int kHabits = 36;
+constexpr int kDayPlan = 37;
 
 // The organs that each body of the puzzle lacks.
 const std::vector<std::vector<int>> kMissing{{3}, {1}, {2, 4}, {1, 3, 5}, {3, 4, 5}};
@@ -164,6 +165,38 @@ TEST_F(DigestionTest, OnlyItsOwnPlaceTakesAnOrganAndOkNamesWhatIsStillMissing) {
     EXPECT_TRUE(pressOk(4));
 }
 
+/// Taps a behaviour's picture, or its tag, and waits until it has been explained over the whole page.
+void explain(Harness& play, int scene, std::string_view area = "btnContentArea") {
+    play.sounds.clear();
+    play.tap("scene" + std::to_string(scene) + "/content/" + std::string(area));
+    play.waitForInput();
+}
+
+TEST_F(DigestionTest, EveryBehaviourIsExplainedBeforeThePageGoesOn) {
+    play.page(kHabits);
+    waitForHand();
+    EXPECT_TRUE(play.heard("影响消化系统的行为"));
+    EXPECT_FALSE(play.target("scene2/content/btnContentArea"));
+    followHandTo("scene1/content/btnContentArea");
+    play.waitForInput();
+    EXPECT_TRUE(saved().isPlayTips(TipsEventType::GameLife_FYF04));
+    EXPECT_TRUE(play.heard("chewWhy")) << "the explanation over the whole page";
+    EXPECT_TRUE(play.heard("chewRule"));
+
+    explain(play, 2, "btnTagArea");
+    EXPECT_TRUE(play.heard("runWhy")) << "a tag tapped first acts as a tap on the picture";
+    explain(play, 2, "btnTagArea");
+    EXPECT_TRUE(play.heard("runName"));
+    EXPECT_FALSE(play.heard("runWhy")) << "an explained tag only names its behaviour";
+
+    for (const int scene : {3, 4}) explain(play, scene);
+    EXPECT_EQ(play.app().page, kHabits);
+    explain(play, 5);
+    waitForPage(kDayPlan);
+    EXPECT_TRUE(play.heard("耶咦"));
+    EXPECT_TRUE(play.heard("washRule")) << "the cheer follows the last explanation";
+}
+
 TEST_F(DigestionTest, TheChoicesLeadToEachGame) {
     play.page(kChoose);
     play.tap("imgG2");
@@ -195,7 +228,7 @@ TEST_P(DigestionMonkeyTest, Survives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PageAndSeed, DigestionMonkeyTest,
-                         testing::Combine(testing::Range(kLoading, kHabits), testing::Range(1u, 4u)));
+                         testing::Combine(testing::Range(kLoading, kDayPlan), testing::Range(1u, 4u)));
 
 }  // namespace
 }  // namespace lumo

@@ -7,6 +7,7 @@
 #include "core/guide/TipsManager.h"
 #include "topics/fyf/FYFG1QTemplete.h"
 #include "topics/fyf/FYFG2ITemplete.h"
+#include "topics/fyf/FYFG2Q.h"
 
 namespace lumo {
 namespace {
@@ -155,7 +156,7 @@ class FYFG2I : public FYFG2ITemplete {
 }  // namespace
 
 TopicPages fyfPages() {
-    return topicPages<FYFLoadingPage, FYFGameChoosePage, FYFG1I, FYFG1Q, FYFG2I, BlankPage>();
+    return topicPages<FYFLoadingPage, FYFGameChoosePage, FYFG1I, FYFG1Q, FYFG2I, FYFG2Q>();
 }
 
 }  // namespace lumo

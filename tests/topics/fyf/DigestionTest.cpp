@@ -13,6 +13,7 @@ constexpr int kOrgans = 34;
 constexpr int kOrganQuiz = 35;
 constexpr int kHabits = 36;
 constexpr int kDayPlan = 37;
+constexpr int kNextTopic = 38;
 
 // The organs that each body of the puzzle lacks.
 const std::vector<std::vector<int>> kMissing{{3}, {1}, {2, 4}, {1, 3, 5}, {3, 4, 5}};
@@ -70,6 +71,40 @@ protected:
             fix(scene, organ);
         }
         EXPECT_TRUE(pressOk(scene));
+    }
+};
+
+/// For each day, the taps on each row's change button that set it right; the first tap only lifts the covers.
+const std::vector<std::vector<int>> kRightDays{{0, 3, 0}, {0, 2, 0}, {0, 0, 2, 2}, {2, 2, 2, 2}, {1, 2, 1, 2}};
+
+class DayPlanTest : public DigestionTest {
+protected:
+    static std::string row(int day, int plan) { return sceneName(day) + "/plan" + std::to_string(plan); }
+
+    void change(int day, int plan, int taps) {
+        for (int tap = 0; tap < taps; ++tap) {
+            play.waitForInput();
+            press(row(day, plan) + "/btnChange");
+        }
+    }
+
+    /// OK, and until the day has played out. Returns whether it was won.
+    bool liveDay(int day) {
+        play.sounds.clear();
+        press(sceneName(day) + "/btnOk");
+        EXPECT_TRUE(play.waitUntil([&] {
+            return play.heard("day" + std::to_string(day) + "Right") ||
+                   (play.inputOn() && play.target(sceneName(day) + "/btnOk"));
+        }));
+        play.waitForInput();
+        return play.heard("day" + std::to_string(day) + "Right");
+    }
+
+    void planRightDay(int day) {
+        SCOPED_TRACE(sceneName(day));
+        const std::vector<int>& taps = kRightDays.at(day - 1);
+        for (int plan = 1; plan <= std::ssize(taps); ++plan) change(day, plan, taps[plan - 1]);
+        EXPECT_TRUE(liveDay(day));
     }
 };
 
@@ -220,6 +255,71 @@ TEST_F(DigestionTest, TheCardPageNamesEveryOrganBeforeItGoesOn) {
     EXPECT_TRUE(play.heard("耶咦"));
 }
 
+TEST_F(DayPlanTest, TheGuideSetsTheFirstLunchAndEveryDayLeadsToTheStone) {
+    saved().AddTopicLevelOver(LifeFYF, kFirstQuiz);
+    play.page(kDayPlan);
+    for (int step = 1; step <= 3; ++step) followHandTo(row(1, 2) + "/btnChange");
+    followHandTo(sceneName(1) + "/btnOk");
+    EXPECT_TRUE(play.waitUntil([&] { return play.heard("day1Right"); }));
+    play.waitForInput();
+    EXPECT_TRUE(saved().isPlayTips(TipsEventType::GameLife_FYF05));
+
+    // A lunch at ten o'clock, too early: the day stops there, and the row must be set again.
+    change(2, 2, 1);
+    EXPECT_TRUE(play.heard("上午十点吃午餐"));
+    play.sounds.clear();
+    press(sceneName(2) + "/btnOk");
+    EXPECT_FALSE(play.target("splitBtn/btnBase")) << "the day is not to be left while it plays out";
+    EXPECT_TRUE(play.waitUntil([&] { return play.inputOn() && play.target(sceneName(2) + "/btnOk"); }));
+    EXPECT_TRUE(play.heard("earlyLunchWrong"));
+    EXPECT_FALSE(play.heard("dinnerEat")) << "the day ends at the plan that went wrong";
+    EXPECT_TRUE(play.target("splitBtn/btnBase"));
+    play.sounds.clear();
+    press(sceneName(2) + "/btnOk");
+    EXPECT_TRUE(play.heard("问号闪烁")) << "the lunch row is unset again";
+
+    for (int day = 2; day <= 5; ++day) planRightDay(day);
+    waitForQuizEnd();
+    EXPECT_TRUE(play.heard("新石头"));
+    EXPECT_TRUE(saved().HasStone(LifeFYF));
+    goOn();
+    EXPECT_EQ(play.app().page, kNextTopic);
+}
+
+TEST_F(DayPlanTest, ADayIsJudgedByItsMustRowsAndByHowManyRowsAreRight) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_FYF05);
+    play.page(kDayPlan);
+    for (int day = 1; day <= 3; ++day) planRightDay(day);
+
+    // The fourth day needs football after a rest, and one more row right: only football is not enough.
+    change(4, 1, 1);
+    change(4, 2, 1);
+    change(4, 3, 2);
+    change(4, 4, 1);
+    EXPECT_FALSE(liveDay(4));
+    EXPECT_TRUE(play.heard("constipatedWrong"));
+    EXPECT_FALSE(play.heard("highFibreEat"));
+
+    // The wrong rows are unset again, the football keeps its time.
+    change(4, 1, 2);
+    change(4, 2, 1);
+    change(4, 4, 1);
+    EXPECT_TRUE(liveDay(4)) << "football after a rest and a breakfast rich in fibre";
+    EXPECT_TRUE(play.heard("lowFibreEat")) << "a won day shows the wrong meals too";
+}
+
+TEST_F(DayPlanTest, ALateLunchShowsTheHungryChildBeforeWhatWentWrong) {
+    saved().SetAddTipsEventType(TipsEventType::GameLife_FYF05);
+    play.page(kDayPlan);
+    planRightDay(1);
+    change(2, 2, 3);
+    EXPECT_FALSE(liveDay(2));
+    EXPECT_TRUE(play.heard("hungryWait"));
+    EXPECT_TRUE(play.heard("lateLunchWrong"));
+    change(2, 2, 2);
+    EXPECT_TRUE(liveDay(2));
+}
+
 class DigestionMonkeyTest : public TopicTest, public testing::WithParamInterface<std::tuple<int, unsigned>> {};
 
 TEST_P(DigestionMonkeyTest, Survives) {
@@ -228,7 +328,7 @@ TEST_P(DigestionMonkeyTest, Survives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PageAndSeed, DigestionMonkeyTest,
-                         testing::Combine(testing::Range(kLoading, kDayPlan), testing::Range(1u, 4u)));
+                         testing::Combine(testing::Range(kLoading, kNextTopic), testing::Range(1u, 4u)));
 
 }  // namespace
 }  // namespace lumo

@@ -74,6 +74,13 @@ protected:
     }
 };
 
+/// Taps a behaviour's picture, or its tag, and waits until it has been explained over the whole page.
+void explain(Harness& play, int scene, std::string_view area = "btnContentArea") {
+    play.sounds.clear();
+    play.tap("scene" + std::to_string(scene) + "/content/" + std::string(area));
+    play.waitForInput();
+}
+
 /// For each day, the taps on each row's change button that set it right; the first tap only lifts the covers.
 const std::vector<std::vector<int>> kRightDays{{0, 3, 0}, {0, 2, 0}, {0, 0, 2, 2}, {2, 2, 2, 2}, {1, 2, 1, 2}};
 
@@ -200,13 +207,6 @@ TEST_F(DigestionTest, OnlyItsOwnPlaceTakesAnOrganAndOkNamesWhatIsStillMissing) {
     EXPECT_TRUE(pressOk(4));
 }
 
-/// Taps a behaviour's picture, or its tag, and waits until it has been explained over the whole page.
-void explain(Harness& play, int scene, std::string_view area = "btnContentArea") {
-    play.sounds.clear();
-    play.tap("scene" + std::to_string(scene) + "/content/" + std::string(area));
-    play.waitForInput();
-}
-
 TEST_F(DigestionTest, EveryBehaviourIsExplainedBeforeThePageGoesOn) {
     play.page(kHabits);
     waitForHand();
@@ -253,6 +253,43 @@ TEST_F(DigestionTest, TheCardPageNamesEveryOrganBeforeItGoesOn) {
     tapCard(3);
     waitForPage(kOrganQuiz);
     EXPECT_TRUE(play.heard("耶咦"));
+}
+
+TEST_F(DayPlanTest, PlaysFromTheLoadingPageToTheStone) {
+    play.page(kLoading);
+    waitForPage(kChoose);
+    play.tap("imgG1");
+    waitForPage(kOrgans);
+    for (int card = 1; card <= 5; ++card) tapCard(card);
+
+    waitForPage(kOrganQuiz);
+    waitForHand();
+    fix(1, 3);
+    followHandTo(sceneName(1) + "/btnOk");
+    play.waitForInput();
+    for (int scene = 2; scene <= 5; ++scene) completeBody(scene);
+    waitForQuizEnd();
+    goOn();
+
+    waitForPage(kHabits);
+    followHandTo("scene1/content/btnContentArea");
+    for (int scene = 2; scene <= 5; ++scene) explain(play, scene);
+
+    waitForPage(kDayPlan);
+    for (int step = 1; step <= 3; ++step) followHandTo(row(1, 2) + "/btnChange");
+    followHandTo(sceneName(1) + "/btnOk");
+    EXPECT_TRUE(play.waitUntil([&] { return play.heard("day1Right"); }));
+    play.waitForInput();
+    for (int day = 2; day <= 5; ++day) planRightDay(day);
+    waitForQuizEnd();
+    EXPECT_TRUE(play.heard("新石头"));
+    goOn();
+    EXPECT_EQ(play.app().page, kNextTopic);
+
+    play.restart();
+    play.page(PageNo::kStone);
+    EXPECT_TRUE(saved().HasStone(LifeFYF));
+    EXPECT_TRUE(saved().IsTopicGameOver(LifeFYF));
 }
 
 TEST_F(DayPlanTest, TheGuideSetsTheFirstLunchAndEveryDayLeadsToTheStone) {

@@ -11,6 +11,7 @@
 #include "topics/bsg/BSGPages.h"
 #include "topics/ca/CAPages.h"
 #include "topics/eb/EBPages.h"
+#include "topics/fyf/FYFPages.h"
 #include "topics/se/SEPages.h"
 #include "topics/um/UMPages.h"
 
@@ -28,6 +29,7 @@ void addTopics(BookBindinger& table) {
     table.addTopic(LifeEB, ebPages());
     table.addTopic(LifeAF, afPages());
     table.addTopic(LifeBSG, bsgPages());
+    table.addTopic(LifeFYF, fyfPages());
     table.addTopic(LifeUM, umPages());
     table.addTopic(LifeSE, sePages());
 }

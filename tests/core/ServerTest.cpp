@@ -273,10 +273,11 @@ TEST_F(Servers, TheHostsMessagesAreChecked) {
                 ElementsAre(GlobalCfg::getInstance().WX_APP_ID, "", "GameApp", "onRecvAndroid"));
     play.host("debug,hello");
     EXPECT_THAT(play.log, Contains("收到安卓发的消息：hello"));
-    for (const char* malformed : {"", "debug", "loginRepOk", "dance,1"}) {
+    for (const char* malformed : {"", "debug", "loginRepOk", "dance,1", "loginRepOkSECRET", "loginRepOkSECRET,\r"}) {
         play.host(malformed);
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("处理安卓消息异常："))) << malformed;
     }
+    EXPECT_THAT(play.log, Not(Contains(HasSubstr("SECRET")))) << "a code run into the command";
 }
 
 }  // namespace

@@ -54,14 +54,17 @@ TEST_F(UserFile, OnlyFinishedLevelsLoseTheirProgress) {
 }
 
 TEST_F(UserFile, MissingKeysAreZeroAndUnknownOnesIgnored) {
-    restartWith(R"({"stoneList":[2],"token":null,"later":1})");
+    restartWith(R"({"stoneList":[2],"token":null,"later":1,"Month":5.0})");
     EXPECT_TRUE(store().HasStone(2));
     EXPECT_EQ(store().userData.Year, 0);
+    EXPECT_EQ(store().userData.Month, 5) << "a whole number written as a fraction";
 }
 
 TEST_F(UserFile, ADamagedOneIsKeptAside) {
     const std::string aside = std::string(DataManager::kFileName) + ".damaged";
-    for (const char* damaged : {R"({"token":"SECRET)", "", "[1]", "null", R"({"stoneList":"many"})"}) {
+    // Numbers beyond an integer's range included, which the parser would convert by an undefined cast.
+    for (const char* damaged : {R"({"token":"SECRET)", "", "[1]", "null", R"({"stoneList":"many"})",
+                                R"({"Year":1e300})", R"({"stoneList":[1,-3e9]})", R"({"beginRestTime":1e19})"}) {
         restartWith(damaged);
         EXPECT_TRUE(store().isOnes) << damaged;
         EXPECT_EQ(store().userData.Year, 2010);

@@ -191,6 +191,8 @@ TEST_F(Servers, ABadReplyIsLoggedAndNothingIsStored) {
         {R"({"code":"200","data":{}})", 200, "type must be number"},
         {R"({"code":200,"data":{"version":6,"notice":[],"html":1,"apkDownloadUrl":{}}})", 200, "type must be string"},
         {R"({"code":200,"data":null})", 200, "no record"},
+        {R"({"code":1e300,"data":{}})", 200, "not a whole number"},
+        {R"({"code":4294967496,"data":{}})", 200, "not a whole number"},
         {R"({"code":500,"msg":"busy"})", 200, "http error:busy"},
     };
     for (const auto& [body, status, logged] : cases) {

@@ -211,6 +211,16 @@ TEST_F(Servers, ABadReplyIsLoggedAndNothingIsStored) {
     EXPECT_THAT(play.platform().host().calls.back().args, ElementsAre("busy"));
 }
 
+TEST_F(Servers, ALoginsExpiryIsKeptWithinRange) {
+    for (const auto& [expiry, kept] : {std::pair{1e300, INT_MAX}, {-1e300, 0}, {2e9, 2'000'000'000}}) {
+        openWindow(AlertWndMgr::LOGIN_WND);
+        answerData({{"token", "T"}, {"tokenExpireTime", expiry}});
+        play.host("loginRepOk,C");
+        play.waitForReplies();
+        EXPECT_EQ(saved()["tokenExpireTime"], kept) << expiry;
+    }
+}
+
 TEST_F(Servers, Code202AsksForALoginBehindOneGate) {
     answer(R"({"code":202,"msg":"log in"})");
     HttpPlt::ins->getProjDownloadInfo();

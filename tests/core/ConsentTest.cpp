@@ -6,16 +6,9 @@
 namespace lumo {
 namespace {
 
-/// Every request that the app makes, to servers that it has been given.
+/// Starts the whole app with servers, and notes every request that it makes. A base of the test, as the start comes
+/// before the test's own members are made.
 struct Requests {
-    std::vector<std::string> urls;
-};
-
-/// The whole app, with servers, on its first run.
-class Consent : protected Requests, public AppTest {
-protected:
-    Consent() : AppTest({.start = [this] { startWithServers(); }}) {}
-
     void startWithServers() {
         GlobalCfg& cfg = GlobalCfg::getInstance();
         cfg.NOR_SERVER_BASE_URL = "https://api.consent.invalid/";
@@ -26,6 +19,14 @@ protected:
             return HttpResponse{.status = 200, .body = R"({"code":200,"data":{"notice":{}}})"};
         });
     }
+
+    std::vector<std::string> urls;
+};
+
+/// The whole app on its first run.
+class Consent : protected Requests, public AppTest {
+protected:
+    Consent() : AppTest({.start = [this] { startWithServers(); }}) {}
 
     /// Waits for the window that asks for consent, and lets it stand unanswered for a while.
     void awaitTheQuestion() {

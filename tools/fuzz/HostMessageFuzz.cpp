@@ -1,6 +1,6 @@
 // Messages from the host, a line each, while the login window is open and the server grants every login: nothing
-// breaks, each bad message is one error line, and the code that the host hands over never reaches the log, nor does
-// the token that it is traded for.
+// breaks, no error line but that for a bad message is logged, and the code that the host hands over never reaches the
+// log, nor does the token that it is traded for.
 //
 // "$C" in a message stands for a login code.
 #include <nlohmann/json.hpp>

@@ -51,11 +51,7 @@ std::vector<std::string> linesHolding(const std::vector<std::string>& log, std::
                                       const std::vector<std::string>& allowed) {
     std::vector<std::string> found;
     for (const std::string& line : log) {
-        std::string rest = line;
-        for (const std::string& text : allowed) {
-            if (!text.empty()) rest = replaceAll(rest, text, "");
-        }
-        if (rest.find(secret) != rest.npos) found.push_back(line);
+        if (line.find(secret) != line.npos && std::ranges::count(allowed, line) == 0) found.push_back(line);
     }
     return found;
 }

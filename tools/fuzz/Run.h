@@ -29,7 +29,7 @@ void require(bool holds, const std::string& property);
 /// `text` with every `mark` replaced by `by`.
 std::string replaceAll(std::string text, std::string_view mark, std::string_view by);
 
-/// The lines that hold `secret`, leaving out each occurrence of the texts in `allowed`.
+/// The lines that hold `secret`, but for those that are one of `allowed`.
 std::vector<std::string> linesHolding(const std::vector<std::string>& log, std::string_view secret,
                                       const std::vector<std::string>& allowed = {});
 

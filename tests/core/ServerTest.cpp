@@ -211,6 +211,14 @@ TEST_F(Servers, ABadReplyIsLoggedAndNothingIsStored) {
     EXPECT_THAT(play.platform().host().calls.back().args, ElementsAre("busy"));
 }
 
+TEST_F(Servers, ADeeplyNestedNoticeIsReadWithoutACopy) {
+    answer(R"({"code":200,"data":{"notice":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}}");
+    HttpNor::ins->getNotice(&app(), [this](const auto& reply) { ++(reply ? answers : emptyAnswers); });
+    play.waitForReplies();
+    EXPECT_EQ(emptyAnswers, 1) << "a copy of the notice overflowed the stack";
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no record")));
+}
+
 TEST_F(Servers, ALoginsExpiryIsKeptWithinRange) {
     for (const auto& [expiry, kept] : {std::pair{1e300, INT_MAX}, {-1e300, 0}, {2e9, 2'000'000'000}}) {
         openWindow(AlertWndMgr::LOGIN_WND);

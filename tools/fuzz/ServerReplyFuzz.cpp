@@ -28,7 +28,8 @@ Reply replyOf(const std::string& input) {
     return {std::stoi(input.substr(0, 3)), replaceAll(input.substr(4), kTokenMark, kToken)};
 }
 
-/// The data of a successful reply, if it is one, with each of `texts` absent, null or a string.
+/// The data of a successful reply, if it is one, with each of `texts` absent, null or a string. Only those are kept,
+/// as a copy of a deeply nested value would overflow the stack.
 std::optional<json> successData(const Reply& reply, std::initializer_list<const char*> texts) {
     const json record = json::parse(reply.body, nullptr, false);
     if (reply.status != 200 || !record.is_object()) return {};
@@ -36,11 +37,22 @@ std::optional<json> successData(const Reply& reply, std::initializer_list<const 
     const auto data = record.find("data");
     if (code == record.end() || !code->is_number_integer() || *code != 200) return {};
     if (data == record.end() || !data->is_object()) return {};
+    json kept = json::object();
     for (const char* key : texts) {
         const auto value = data->find(key);
-        if (value != data->end() && !value->is_null() && !value->is_string()) return {};
+        if (value == data->end()) continue;
+        if (!value->is_null() && !value->is_string()) return {};
+        kept[key] = *value;
     }
-    return *data;
+    return kept;
+}
+
+/// Whether the reply's data has a number for the token's expiry.
+bool expiresAsNumber(const Reply& reply) {
+    const json record = json::parse(reply.body, nullptr, false);
+    if (!record.is_object() || !record.contains("data") || !record.at("data").is_object()) return false;
+    const json& data = record.at("data");
+    return data.contains("tokenExpireTime") && data.at("tokenExpireTime").is_number();
 }
 
 std::string textOf(const json& data, const char* key) {
@@ -95,7 +107,7 @@ void logIn(Run& run, const Reply& reply) {
     if (reply.body.find(kCode) == reply.body.npos) require(linesHolding(play.log, kCode).empty(), "the code is logged");
 
     auto data = successData(reply, {"token"});
-    if (data && (!data->contains("tokenExpireTime") || !(*data)["tokenExpireTime"].is_number())) data.reset();
+    if (data && !expiresAsNumber(reply)) data.reset();
     const std::string token = data ? textOf(*data, "token") : "";
     if (!data || token.empty() || token.find_first_of("\r\n") != token.npos) {
         return require(run.saved() == before, "a bad login reply changed the user data");

@@ -74,6 +74,13 @@ TEST_F(UserFile, ADamagedOneIsKeptAside) {
     }
 }
 
+TEST_F(UserFile, ADeeplyNestedOneIsKeptAsideWithoutACopy) {
+    const std::string deep = R"({"stoneList":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    restartWith(deep);
+    EXPECT_TRUE(store().isOnes) << "a copy of the list overflowed the stack";
+    EXPECT_EQ(takeErrors().size(), 1u);
+}
+
 TEST_F(UserFile, AnExpiredTokenLeavesTheFileAndTheHeader) {
     store().setTokenInfo("old", Sys::getTimestampToSeconds() + 60);
     restart();

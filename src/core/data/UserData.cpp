@@ -82,8 +82,14 @@ Json write(const std::optional<std::string>& member) {
 
 UserData UserData::fromJson(const std::string& text) {
     const Json record = Json::parse(text);
+    if (!record.is_object()) throw Json::type_error::create(306, "the user data is not a record", &record);
     UserData data;
-    forEachField(data, [&](const char* key, auto& member) { read(record.value(key, Json()), member); });
+    // Each value is read where it is: a copy recurses once for each level of nesting.
+    const Json none;
+    forEachField(data, [&](const char* key, auto& member) {
+        const auto value = record.find(key);
+        read(value == record.end() ? none : *value, member);
+    });
     return data;
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing to build, bake and test on Debian 12.
+# Installs what is missing to build, bake and test on Debian 12; with --fuzz, to build the fuzz targets too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +15,10 @@ packages=(
     # The tests
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev xvfb xauth xdotool
 )
+# libFuzzer comes with clang's runtime.
+if [[ ${1:-} == --fuzz ]]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 # Node.js from elsewhere brings its own npm, which Debian's would conflict with.
 command -v npm >/dev/null || packages+=(npm)
 

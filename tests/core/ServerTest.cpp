@@ -191,6 +191,8 @@ TEST_F(Servers, ABadReplyIsLoggedAndNothingIsStored) {
         {R"({"code":"200","data":{}})", 200, "type must be number"},
         {R"({"code":200,"data":{"version":6,"notice":[],"html":1,"apkDownloadUrl":{}}})", 200, "type must be string"},
         {R"({"code":200,"data":null})", 200, "no record"},
+        {R"({"code":1e300,"data":{}})", 200, "not a whole number"},
+        {R"({"code":4294967496,"data":{}})", 200, "not a whole number"},
         {R"({"code":500,"msg":"busy"})", 200, "http error:busy"},
     };
     for (const auto& [body, status, logged] : cases) {
@@ -207,6 +209,24 @@ TEST_F(Servers, ABadReplyIsLoggedAndNothingIsStored) {
     EXPECT_THAT(play.log, Contains("error: get version error ret=null"));
     EXPECT_THAT(play.log, Contains("error: get comment error ret=null"));
     EXPECT_THAT(play.platform().host().calls.back().args, ElementsAre("busy"));
+}
+
+TEST_F(Servers, ADeeplyNestedNoticeIsReadWithoutACopy) {
+    answer(R"({"code":200,"data":{"notice":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}}");
+    HttpNor::ins->getNotice(&app(), [this](const auto& reply) { ++(reply ? answers : emptyAnswers); });
+    play.waitForReplies();
+    EXPECT_EQ(emptyAnswers, 1) << "a copy of the notice overflowed the stack";
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no record")));
+}
+
+TEST_F(Servers, ALoginsExpiryIsKeptWithinRange) {
+    for (const auto& [expiry, kept] : {std::pair{1e300, INT_MAX}, {-1e300, 0}, {2e9, 2'000'000'000}}) {
+        openWindow(AlertWndMgr::LOGIN_WND);
+        answerData({{"token", "T"}, {"tokenExpireTime", expiry}});
+        play.host("loginRepOk,C");
+        play.waitForReplies();
+        EXPECT_EQ(saved()["tokenExpireTime"], kept) << expiry;
+    }
 }
 
 TEST_F(Servers, Code202AsksForALoginBehindOneGate) {
@@ -273,10 +293,11 @@ TEST_F(Servers, TheHostsMessagesAreChecked) {
                 ElementsAre(GlobalCfg::getInstance().WX_APP_ID, "", "GameApp", "onRecvAndroid"));
     play.host("debug,hello");
     EXPECT_THAT(play.log, Contains("收到安卓发的消息：hello"));
-    for (const char* malformed : {"", "debug", "loginRepOk", "dance,1"}) {
+    for (const char* malformed : {"", "debug", "loginRepOk", "dance,1", "loginRepOkSECRET", "loginRepOkSECRET,\r"}) {
         play.host(malformed);
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("处理安卓消息异常："))) << malformed;
     }
+    EXPECT_THAT(play.log, Not(Contains(HasSubstr("SECRET")))) << "a code run into the command";
 }
 
 }  // namespace

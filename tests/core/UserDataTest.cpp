@@ -54,14 +54,17 @@ TEST_F(UserFile, OnlyFinishedLevelsLoseTheirProgress) {
 }
 
 TEST_F(UserFile, MissingKeysAreZeroAndUnknownOnesIgnored) {
-    restartWith(R"({"stoneList":[2],"token":null,"later":1})");
+    restartWith(R"({"stoneList":[2],"token":null,"later":1,"Month":5.0})");
     EXPECT_TRUE(store().HasStone(2));
     EXPECT_EQ(store().userData.Year, 0);
+    EXPECT_EQ(store().userData.Month, 5) << "a whole number written as a fraction";
 }
 
 TEST_F(UserFile, ADamagedOneIsKeptAside) {
     const std::string aside = std::string(DataManager::kFileName) + ".damaged";
-    for (const char* damaged : {R"({"token":"SECRET)", "", "[1]", "null", R"({"stoneList":"many"})"}) {
+    // Numbers beyond an integer's range included, which the parser would convert by an undefined cast.
+    for (const char* damaged : {R"({"token":"SECRET)", "", "[1]", "null", R"({"stoneList":"many"})",
+                                R"({"Year":1e300})", R"({"stoneList":[1,-3e9]})", R"({"beginRestTime":1e19})"}) {
         restartWith(damaged);
         EXPECT_TRUE(store().isOnes) << damaged;
         EXPECT_EQ(store().userData.Year, 2010);
@@ -69,6 +72,13 @@ TEST_F(UserFile, ADamagedOneIsKeptAside) {
         EXPECT_THAT(takeErrors(), ElementsAre(Not(HasSubstr("SECRET"))));
         std::filesystem::remove(data / aside);
     }
+}
+
+TEST_F(UserFile, ADeeplyNestedOneIsKeptAsideWithoutACopy) {
+    const std::string deep = R"({"stoneList":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    restartWith(deep);
+    EXPECT_TRUE(store().isOnes) << "a copy of the list overflowed the stack";
+    EXPECT_EQ(takeErrors().size(), 1u);
 }
 
 TEST_F(UserFile, AnExpiredTokenLeavesTheFileAndTheHeader) {

@@ -123,6 +123,18 @@ TEST_F(WebViewTest, CoversItsWindowScrollsAndAsksToBeClosed) {
     EXPECT_TRUE(play.target("button"));
 }
 
+TEST_F(WebViewTest, APageNestedTooDeeplyShowsOnlyItsText) {
+    const Pixels plain = show("<p>你好</p>");
+    std::string deep;
+    for (int i = 0; i < 20'000; ++i) deep += "<div>";
+    EXPECT_TRUE(show(deep + "你好") == plain) << "this overflowed the stack";
+
+    std::string lines;
+    for (int i = 0; i < 2'000; ++i) lines += "<p>x<br><b>y</b>";
+    view->loadHtml(lines);
+    EXPECT_GT(stage()->findDeep("content")->size.y, 2'000 * 2 * 16) << "a long page of lines is laid out as it is";
+}
+
 TEST_F(WebViewTest, RunsAndLoadsNothing) {
     play.platform().storage().write("red.css", "body { background: red }");
     play.shot(data / "local.png");

@@ -1,6 +1,8 @@
 #include "core/data/UserData.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 namespace lumo {
 namespace {
@@ -38,7 +40,28 @@ void forEachField(Record& data, Visitor field) {
 }
 
 template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+
+/// The parser turns a fraction into an integer by a cast, which is undefined beyond the integer's range.
+template <class T>
+void checkRange(const Json& value) {
+    if constexpr (IsList<T>::value) {
+        if (value.is_array()) {
+            for (const Json& item : value) checkRange<typename T::value_type>(item);
+        }
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        const double bound = -static_cast<double>(std::numeric_limits<T>::min());
+        if (value.is_number_float() && !(value.get<double>() >= -bound && value.get<double>() < bound)) {
+            throw Json::out_of_range::create(406, "a number is out of range", &value);
+        }
+    }
+}
+
+template <class T>
 void read(const Json& value, T& member) {
+    checkRange<T>(value);
     member = value.is_null() ? T{} : value.get<T>();
 }
 
@@ -59,8 +82,14 @@ Json write(const std::optional<std::string>& member) {
 
 UserData UserData::fromJson(const std::string& text) {
     const Json record = Json::parse(text);
+    if (!record.is_object()) throw Json::type_error::create(306, "the user data is not a record", &record);
     UserData data;
-    forEachField(data, [&](const char* key, auto& member) { read(record.value(key, Json()), member); });
+    // Each value is read where it is: a copy recurses once for each level of nesting.
+    const Json none;
+    forEachField(data, [&](const char* key, auto& member) {
+        const auto value = record.find(key);
+        read(value == record.end() ? none : *value, member);
+    });
     return data;
 }
 

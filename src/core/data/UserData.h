@@ -49,7 +49,8 @@ inline constexpr int GUIDE_PAGE_MAX = 6;
 /// All that the app remembers, with the values of a first run. It comes from a file, so check a value before using it
 /// as an index.
 struct UserData {
-    /// Keys that are missing take the zero of their type. Throws if the text is not such a record.
+    /// Keys that are missing take the zero of their type. Throws if the text is not such a record, or holds a number
+    /// beyond what its field holds.
     static UserData fromJson(const std::string& text);
     std::string toJson() const;
 

@@ -27,7 +27,9 @@ void HttpNor::getNotice(Owner owner, std::function<void(std::optional<noticeMsg>
         std::optional<noticeMsg> notice;
         guarded([&] {
             if (!body) return Log::info("error: get comment error ret=null");
-            const nlohmann::json record = SMsg::parse(*body).data.at("notice");
+            // Not copied: a copy recurses once for each level of nesting, which the server chooses.
+            const SMsg reply = SMsg::parse(*body);
+            const nlohmann::json& record = reply.data.at("notice");
             const std::string version = SMsg::text(record, "version");
             const std::string img = SMsg::text(record, "img");
             notice = {version, img};

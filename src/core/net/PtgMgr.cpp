@@ -19,7 +19,8 @@ HostEvent eventOf(const std::string& command) {
     if (command == "loginRepOk") return {EUIEvent::ON_GET_WX_LOGIN_CODE_OK, "ON_GET_WX_LOGIN_CODE_OK"};
     if (command == "loginRepError") return {EUIEvent::ON_GET_WX_LOGIN_CODE_ERROR, "ON_GET_WX_LOGIN_CODE_ERROR"};
     if (command == "shareRep") return {EUIEvent::ON_GET_WX_SHARE_REP, "ON_GET_WX_SHARE_REP"};
-    throw std::runtime_error("unknown command " + command);
+    // Not the command's own words: a host that leaves out the comma runs the login code into it.
+    throw std::runtime_error("unknown command of " + std::to_string(command.size()) + " bytes");
 }
 
 Host& host() {
@@ -47,7 +48,7 @@ void PtgMgr::call(const std::string& methodName, const std::vector<std::string>&
 
 std::string PtgMgr::argumentOf(const std::string& message) {
     const size_t comma = message.find(',');
-    if (comma == message.npos) throw std::runtime_error("no argument after " + message);
+    if (comma == message.npos) throw std::runtime_error("no argument after the command");
     const std::string rest = message.substr(comma + 1);
     return rest.substr(0, rest.find(','));
 }

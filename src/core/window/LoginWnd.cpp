@@ -50,7 +50,9 @@ void LoginWnd::onOpenLoginRep(const std::string& rep) {
     }
     const std::string token = SMsg::text(reply.data, "token");
     if (token.empty() || token.find_first_of("\r\n") != token.npos) return Log::error("the login gave no usable token");
-    const auto expiry = std::clamp<std::int64_t>(reply.data.at("tokenExpireTime").get<std::int64_t>(), 0, INT_MAX);
+    // Clamped as a double, since the parser's cast of a large fraction to an integer is undefined.
+    const auto expiry =
+        static_cast<std::int64_t>(std::clamp(reply.data.at("tokenExpireTime").get<double>(), 0.0, double{INT_MAX}));
 
     EventMgr::getInstance().sendEvent(EUIEvent::ON_LOGIN, {token, static_cast<AInt>(expiry)});
     if (DataManager::Ins().isChangeName()) HttpPlt::ins->setNickname();

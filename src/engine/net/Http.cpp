@@ -58,7 +58,9 @@ void Http::update() {
 
     auto answered = std::exchange(m_answered, {});
     std::ranges::move(m_transport.poll(), std::back_inserter(answered));
-    for (auto& [id, response] : answered) {
+    // clang 14 cannot capture a structured binding, so the reply is named for the lambda below.
+    for (auto& [id, reply] : answered) {
+        HttpResponse& response = reply;
         const auto pending = m_pending.extract(id);
         if (!pending || !pending.mapped().owner || !pending.mapped().completion) continue;
         if (response.ok() && response.status >= kFirstUnsuccessfulStatus) {

@@ -4,6 +4,7 @@
 #include <litehtml/utf8_strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <glm/common.hpp>
 
@@ -35,6 +36,44 @@ table { display: table } tbody, thead, tfoot { display: table-row-group } tr { d
 td, th { display: table-cell; padding: 4px }
 )";
 
+/// litehtml recurses once for each level of nesting, so that a page nested deeply enough overflows the stack.
+constexpr int kMaxNesting = 1000;
+
+/// About as deep as the elements nest, or deeper: each start tag of an element that may hold others opens one, but for
+/// those that a sibling closes, which could count a long list as deep.
+int nestingOf(std::string_view html) {
+    static constexpr std::string_view kNoDepth[] = {"area",  "base", "br",   "col",    "embed", "hr",  "img",
+                                                    "input", "link", "meta", "source", "track", "wbr", "p",
+                                                    "li",    "dt",   "dd",   "tr",     "td",    "th",  "option"};
+    int depth = 0;
+    int deepest = 0;
+    for (std::size_t at = html.find('<'); at != html.npos; at = html.find('<', at + 1)) {
+        if (html.substr(at + 1).starts_with('/')) {
+            depth = std::max(depth - 1, 0);
+            continue;
+        }
+        std::string name;
+        for (std::size_t i = at + 1; i < html.size() && std::isalnum(static_cast<unsigned char>(html[i])); ++i) {
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(html[i])));
+        }
+        if (!name.empty() && std::ranges::find(kNoDepth, name) == std::end(kNoDepth))
+            deepest = std::max(deepest, ++depth);
+    }
+    return deepest;
+}
+
+/// The page, or only its text if it nests too deeply to be laid out.
+std::string laidOut(const std::string& html) {
+    if (nestingOf(html) <= kMaxNesting) return html;
+    std::string text;
+    for (std::size_t at = 0; at < html.size();) {
+        const std::size_t tag = std::min(html.find('<', at), html.size());
+        text.append(html, at, tag - at);
+        at = std::min(html.find('>', tag), html.size()) + 1;
+    }
+    return "<p>" + text + "</p>";
+}
+
 Color colorOf(litehtml::web_color color) {
     return Color(color.red, color.green, color.blue, color.alpha) / 255.f;
 }
@@ -46,7 +85,7 @@ class HtmlPage::Document final : public litehtml::document_container {
 public:
     Document(Pictures& pictures, const std::string& html, float width) : pictures(pictures), width(width) {
         m_context.load_master_stylesheet(kDefaultStyle);
-        m_document = litehtml::document::createFromUTF8(html.c_str(), this, &m_context);
+        m_document = litehtml::document::createFromUTF8(laidOut(html).c_str(), this, &m_context);
         m_document->render(cssWidth());
     }
     ~Document() { m_document.reset(); }

@@ -8,7 +8,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # GCC 12 reports -Wrestrict and -Wmaybe-uninitialized falsely inside the standard library. Designated initialisers
 # leave fields out on purpose.
-add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-maybe-uninitialized -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wno-restrict -Wno-maybe-uninitialized -Wno-missing-field-initializers)
+# The fuzz build uses clang, whose warnings differ from GCC's; there they are shown, but stop nothing.
+option(LUMO_WARNINGS_AS_ERRORS "Stop the build at any warning" ON)
+if(LUMO_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
 add_compile_definitions($<$<NOT:$<CONFIG:Release>>:_GLIBCXX_ASSERTIONS>)
 
 # With these settings all checkouts on a machine share one cache, precompiled headers included.

@@ -113,11 +113,12 @@ void FYFG2QPlan::init(ObjectRef obj, const FYFG2QCfgModel& cfg, int sceneNo, int
         bar.init(label);
         bar.setType(TimeBar::Type::h12);
         bar.setTime(time.showTime);
-        bar.setScale(0.6f);
         labels.push_back(label);
     }
     m_scTime.init(timeSwitch, labels, [](int) {});
     m_scTime.setRightInc(true);
+    // The switch sets its contents to their own size, so the lettering is made smaller after it, to fit its mat.
+    for (TimeBar& bar : m_timeBars) bar.setScale(0.6f);
 
     m_timeIcon.init(icon, cfg);
     m_timeIcon.setIcon(getTimeNum() >= 2 ? "" : plan().times.front().showTime);

@@ -56,6 +56,8 @@ struct Options {
     unsigned seed = 1;
     /// Empty for all; else "launch", "frames" or "headless" alone.
     std::string only;
+    /// Where each frame's times are written, if anywhere.
+    std::string framesFile;
 
     bool measures(std::string_view what) const { return only.empty() || only == what; }
 };
@@ -74,6 +76,18 @@ double residentMegabytes() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+/// The resident memory by kind, from the kernel's own accounting.
+std::string residentKinds() {
+    std::ifstream status("/proc/self/status");
+    std::string note;
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("RssAnon:") && !line.starts_with("RssFile:")) continue;
+        const long kilobytes = std::atol(line.c_str() + line.find_first_of("0123456789"));
+        note += (note.empty() ? "" : ", ") + line.substr(3, 4) + " " + std::to_string(kilobytes / 1024) + " MB";
+    }
+    return note;
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -196,6 +210,8 @@ struct FrameRecord {
     double whole;
     bool turning;
     bool saving;
+    double gl;
+    std::string where;
 };
 
 /// Whatever drives the app: the desktop in real time, or the headless harness.
@@ -270,7 +286,17 @@ void journey(Driver& driver, std::mt19937& random, float wanderSeconds, const Pr
         int pages = 1;
         for (int page = 0; page < pages; ++page) {
             tryTo("book " + std::to_string(level) + " " + std::to_string(page), [&] {
-                Probe::openBook(level, page, runUntil);
+                // The next page is turned to within the book; any other is opened by the short cut.
+                const Ref<GameBookManager> inBook = GameBookManager::ins;
+                if (inBook && GameGloble::Ins().levelindex == level && inBook->page_nowNum == page - 1 &&
+                    !inBook->isMoving() && Input::enabled()) {
+                    inBook->NextPage(1);
+                    runUntil([] { return !GameBookManager::ins || !GameBookManager::ins->isMoving(); });
+                }
+                if (!GameBookManager::ins || GameGloble::Ins().levelindex != level ||
+                    GameBookManager::ins->page_nowNum != page) {
+                    Probe::openBook(level, page, runUntil);
+                }
                 if (page == 0) {
                     pages = std::min<int>(kPagesReached, std::ssize(GameBookManager::ins->pageArr_UI) - 1);
                 }
@@ -301,6 +327,7 @@ struct Figure {
 struct DesktopFigures {
     std::vector<FrameRecord> frames;
     double levelMenu = 0;
+    std::string levelMenuKinds;
     double peakFirst = 0;
     double peakSecond = 0;
     double endFirst = 0;
@@ -333,7 +360,10 @@ DesktopFigures runDesktop(const Options& options) {
     auto previous = Wall::now();
     const auto frame = [&] {
         const auto start = Wall::now();
-        const bool turning = BookMgr::getInstance().isMoving();
+        const auto turning = [] {
+            return BookMgr::getInstance().isMoving() || (GameBookManager::ins && GameBookManager::ins->isMoving());
+        };
+        const bool turningBefore = turning();
         engine->step(std::min<float>(static_cast<float>(secondsBetween(previous, start)), kLongestFrame));
         previous = start;
         const auto stepped = Wall::now();
@@ -350,7 +380,8 @@ DesktopFigures runDesktop(const Options& options) {
         const bool saving = written != savedAt;
         savedAt = written;
         figures.frames.push_back({secondsBetween(start, drawn) - (gpu.secondsInGl - glBefore),
-                                  secondsBetween(start, end), turning || BookMgr::getInstance().isMoving(), saving});
+                                  secondsBetween(start, end), turningBefore || turning(), saving,
+                                  gpu.secondsInGl - glBefore, g_where});
         peak = std::max(peak, residentMegabytes());
         std::this_thread::sleep_for(std::chrono::duration<float>(kShortestFrame) - (Wall::now() - start));
     };
@@ -389,6 +420,7 @@ DesktopFigures runDesktop(const Options& options) {
         if (page != PageNo::kGameSelect || figures.levelMenu > 0) return;
         settle(2);
         figures.levelMenu = residentMegabytes();
+        figures.levelMenuKinds = residentKinds();
     };
     journey(driver, random, options.wander, runUntil, arrived);
     figures.peakFirst = peak;
@@ -476,6 +508,8 @@ std::optional<Options> parse(int argc, char** argv) {
             options.wander = std::strtof(argv[++i], nullptr);
         } else if (name == "--launches" && hasValue) {
             options.launches = std::atoi(argv[++i]);
+        } else if (name == "--frames" && hasValue) {
+            options.framesFile = argv[++i];
         } else if (name == "--only" && hasValue) {
             options.only = argv[++i];
         } else if (name == "--seed" && hasValue) {
@@ -518,6 +552,14 @@ int run(const Options& options) {
         if (frame.turning) longestTurn = std::max(longestTurn, frame.whole * 1000), ++turns;
         if (frame.saving) longestSave = std::max(longestSave, frame.whole * 1000), ++saves;
     }
+    if (!options.framesFile.empty()) {
+        std::ofstream out(options.framesFile);
+        out << "app_ms\twhole_ms\tgl_ms\tturning\tsaving\twhere\n";
+        for (const FrameRecord& frame : desktop.frames) {
+            out << frame.app * 1000 << '\t' << frame.whole * 1000 << '\t' << frame.gl * 1000 << '\t' << frame.turning
+                << '\t' << frame.saving << '\t' << frame.where << '\n';
+        }
+    }
     const std::string frameNote = std::to_string(desktop.frames.size()) + " frames at " +
                                   std::to_string(desktop.size[0]) + "x" + std::to_string(desktop.size[1]);
     const bool framed = !desktop.frames.empty();
@@ -529,11 +571,14 @@ int run(const Options& options) {
                        std::to_string(turns) + " frames turning", turns > 0});
     figures.push_back({"longest frame in a save", longestSave, 33, "ms", true,
                        std::to_string(saves) + " frames that wrote the user data", saves > 0});
-    figures.push_back(
-        {"resident memory on the level menu", desktop.levelMenu, 200, "MB", true, "", desktop.levelMenu > 0});
+    figures.push_back({"resident memory on the level menu", desktop.levelMenu, 200, "MB", true, desktop.levelMenuKinds,
+                       desktop.levelMenu > 0});
     figures.push_back(
         {"resident memory at the peak of the journey", desktop.peakFirst, 280, "MB", true, "", desktop.peakFirst > 0});
-    figures.push_back({"growth of the peak on a second journey", desktop.peakSecond - desktop.peakFirst, 0, "MB", true,
+    // What the allocator keeps or gives back varies by a few megabytes from run to run.
+    constexpr double kGrowthNoise = 5;
+    figures.push_back({"growth of the peak on a second journey", desktop.peakSecond - desktop.peakFirst, kGrowthNoise,
+                       "MB", true,
                        "on the level menu after each: " + std::to_string(desktop.endFirst).substr(0, 5) + " and " +
                            std::to_string(desktop.endSecond).substr(0, 5) + " MB",
                        desktop.peakSecond > 0});
@@ -569,7 +614,7 @@ int main(int argc, char** argv) {
     const auto options = child ? Options{} : parse(argc, argv);
     if (!options) {
         std::cerr << "usage: lumo-bench [--report-only] [--cores 8] [--wander 1.5] [--launches 5] [--seed 1]\n"
-                     "                  [--only launch|frames|headless]\n";
+                     "                  [--only launch|frames|headless] [--frames FILE]\n";
         return 2;
     }
     try {

@@ -306,10 +306,18 @@ void journey(Driver& driver, std::mt19937& random, float wanderSeconds, const Pr
     }
 }
 
+/// A data directory for one run, removed when the bench ends.
 fs::path freshDataHome() {
+    static std::vector<fs::path> made;
+    static const struct Remover {
+        ~Remover() {
+            std::error_code ignored;
+            for (const fs::path& directory : made) fs::remove_all(directory, ignored);
+        }
+    } remover;
     char name[] = "/tmp/lumo-bench-XXXXXX";
     if (!::mkdtemp(name)) throw std::runtime_error("cannot make a data directory");
-    return name;
+    return made.emplace_back(name);
 }
 
 struct Figure {

@@ -6,9 +6,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-# GCC 12 reports -Wrestrict and -Wmaybe-uninitialized falsely inside the standard library. Designated initialisers
-# leave fields out on purpose.
-add_compile_options(-Wall -Wextra -Wno-restrict -Wno-maybe-uninitialized -Wno-missing-field-initializers)
+# GCC 12 reports -Wrestrict and -Wmaybe-uninitialized falsely inside the standard library, and at -O3 also
+# -Wstringop-overflow and -Warray-bounds. Designated initialisers leave fields out on purpose.
+add_compile_options(-Wall -Wextra -Wno-restrict -Wno-maybe-uninitialized -Wno-missing-field-initializers
+                    $<$<CONFIG:Release>:-Wno-stringop-overflow$<SEMICOLON>-Wno-array-bounds>)
 # The fuzz build uses clang, whose warnings differ from GCC's; there they are shown, but stop nothing.
 option(LUMO_WARNINGS_AS_ERRORS "Stop the build at any warning" ON)
 if(LUMO_WARNINGS_AS_ERRORS)

@@ -5,6 +5,7 @@
 #include "engine/Services.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/WebView.h"
 #include "support/AppTest.h"
 
@@ -82,6 +83,25 @@ TEST_F(StageTest, TheMonkeyFindsEachKindOfTrap) {
         EXPECT_THAT(Monkey(play).run(20), HasSubstr(report));
     }
     play.errors.clear();
+}
+
+TEST_F(StageTest, TheMonkeyTypesAndRestartsOnlyWhenAskedTo) {
+    const auto addField = [] {
+        const ObjectRef field = Object::create("field", stage());
+        field->localPosition = {-400, -600};
+        field->size = {300, 100};
+        return field->add<InputField>();
+    };
+    Ref<InputField> field = addField();
+    expectSurvivesMonkey(30);
+    EXPECT_EQ(field->text(), "");
+
+    expectSurvivesMonkey(30, {.typing = 0.3f});
+    EXPECT_NE(field->text(), "");
+
+    field = addField();
+    expectSurvivesMonkey(30, {.restarts = 0.2f});
+    EXPECT_FALSE(stage()->find("field")) << "the stage was not built anew";
 }
 
 TEST_F(StageTest, TheWeChatLoginIsDeclinedWithAToastThatGoesAway) {

@@ -91,7 +91,8 @@ void book(Harness& harness, Arguments& arguments) {
 
 void monkey(Harness& harness, Arguments& arguments) {
     const auto seed = static_cast<unsigned>(harness.platform().seed() + harness.time());
-    const std::string problem = Monkey(harness, {.seed = seed}).run(arguments.seconds());
+    const MonkeyOptions options{.seed = seed, .typing = 0.02f, .restarts = 0.001f};
+    const std::string problem = Monkey(harness, options).run(arguments.seconds());
     if (!problem.empty()) throw std::runtime_error(problem);
 }
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/data/DataManager.h"
 #include "drive/Commands.h"
 #include "engine/Engine.h"
 #include "engine/Services.h"
@@ -155,4 +156,19 @@ TEST_F(WebViewTest, RunsAndLoadsNothing) {
 }
 
 }  // namespace
+}  // namespace lumo
+
+namespace lumo {
+
+/// On a page whose guide the monkey does not finish at random in that time.
+TEST_F(AppTest, TheMonkeyFollowsTheGuideHandWhenAskedTo) {
+    const std::vector<int>& guidesPlayed = DataManager::Ins().userData.tipsEventTypesList;
+    for (const float follow : {0.f, 0.5f}) {
+        play.page(38);
+        play.wait(3);
+        EXPECT_EQ(Monkey(play, {.seed = 3, .avoid = {"/icon/", "splitBtn"}, .followHand = follow}).run(40), "");
+        EXPECT_EQ(guidesPlayed.size(), follow > 0 ? 1 : 0) << follow;
+    }
+}
+
 }  // namespace lumo

@@ -18,6 +18,8 @@ struct MonkeyOptions {
     /// as a child who has found the keyboard or closed the app would. Off, a seed plays as it did without them.
     float typing = 0;
     float restarts = 0;
+    /// The chance, at each move, of doing what the guide hand shows: a tap where it points, or a drag there.
+    float followHand = 0;
 };
 
 /// Taps and drags at random, on targets and anywhere, whether or not the app is ready for it.
@@ -33,6 +35,7 @@ private:
     std::vector<Target> look();
     void act(const std::vector<Target>& targets);
     void typeSomething();
+    void followHand(const std::vector<Target>& targets);
     std::string problem() const;
     bool avoids(Vec2 point, const std::vector<Target>& targets) const;
     float between(float low, float high);

@@ -1,10 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "core/data/DataManager.h"
 #include "drive/Commands.h"
 #include "engine/Engine.h"
 #include "engine/Services.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/WebView.h"
 #include "support/AppTest.h"
 
@@ -84,6 +86,25 @@ TEST_F(StageTest, TheMonkeyFindsEachKindOfTrap) {
     play.errors.clear();
 }
 
+TEST_F(StageTest, TheMonkeyTypesAndRestartsOnlyWhenAskedTo) {
+    const auto addField = [] {
+        const ObjectRef field = Object::create("field", stage());
+        field->localPosition = {-400, -600};
+        field->size = {300, 100};
+        return field->add<InputField>();
+    };
+    Ref<InputField> field = addField();
+    expectSurvivesMonkey(30);
+    EXPECT_EQ(field->text(), "");
+
+    expectSurvivesMonkey(30, {.typing = 0.3f});
+    EXPECT_NE(field->text(), "");
+
+    field = addField();
+    expectSurvivesMonkey(30, {.restarts = 0.2f});
+    EXPECT_FALSE(stage()->find("field")) << "the stage was not built anew";
+}
+
 TEST_F(StageTest, TheWeChatLoginIsDeclinedWithAToastThatGoesAway) {
     const Pixels before = play.draw();
     play.platform().host().call("wxLogin");
@@ -147,4 +168,19 @@ TEST_F(WebViewTest, RunsAndLoadsNothing) {
 }
 
 }  // namespace
+}  // namespace lumo
+
+namespace lumo {
+
+/// On a page whose guide the monkey does not finish at random in that time.
+TEST_F(AppTest, TheMonkeyFollowsTheGuideHandWhenAskedTo) {
+    const std::vector<int>& guidesPlayed = DataManager::Ins().userData.tipsEventTypesList;
+    for (const float follow : {0.f, 0.5f}) {
+        play.page(38);
+        play.wait(3);
+        EXPECT_EQ(Monkey(play, {.seed = 3, .avoid = {"/icon/", "splitBtn"}, .followHand = follow}).run(40), "");
+        EXPECT_EQ(guidesPlayed.size(), follow > 0 ? 1 : 0) << follow;
+    }
+}
+
 }  // namespace lumo

@@ -33,6 +33,12 @@ public:
         return value;
     }
 
+    std::vector<std::string> words() {
+        std::vector<std::string> all;
+        for (std::string word; m_words >> word;) all.push_back(word);
+        return all;
+    }
+
     std::string rest() {
         std::string text;
         if (!std::getline(m_words >> std::ws, text)) throw std::runtime_error("expected a text");
@@ -91,7 +97,10 @@ void book(Harness& harness, Arguments& arguments) {
 
 void monkey(Harness& harness, Arguments& arguments) {
     const auto seed = static_cast<unsigned>(harness.platform().seed() + harness.time());
-    const std::string problem = Monkey(harness, {.seed = seed}).run(arguments.seconds());
+    const float seconds = arguments.seconds();
+    MonkeyOptions options{
+        .seed = seed, .avoid = arguments.words(), .typing = 0.02f, .restarts = 0.001f, .followHand = 0.3f};
+    const std::string problem = Monkey(harness, std::move(options)).run(seconds);
     if (!problem.empty()) throw std::runtime_error(problem);
 }
 

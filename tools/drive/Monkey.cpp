@@ -1,6 +1,7 @@
 #include "drive/Monkey.h"
 
 #include <algorithm>
+#include <array>
 
 namespace lumo {
 
@@ -39,6 +40,10 @@ std::string Monkey::problem() const {
 }
 
 void Monkey::act(const std::vector<Target>& targets) {
+    // Drawn only when asked for, so that a seed plays as before without them.
+    if (m_options.restarts > 0 && chance(m_options.restarts)) return m_harness.restart();
+    if (m_options.typing > 0 && chance(m_options.typing)) typeSomething();
+    if (m_options.followHand > 0 && m_harness.hand() && chance(m_options.followHand)) return followHand(targets);
     const Vec2 from = pickPoint(targets, 0.75f);
     const bool draggable = std::ranges::any_of(targets, [&](const Target& t) { return t.drag && t.at == from; });
     if (avoids(from, targets)) {
@@ -52,6 +57,34 @@ void Monkey::act(const std::vector<Target>& targets) {
     // Mostly a flurry; now and then long enough for an animation to end or a hint to come.
     const float longestPause = chance(0.02f) ? 12 : chance(0.3f) ? 1.5f : 0.15f;
     m_harness.wait(between(0, longestPause));
+}
+
+void Monkey::followHand(const std::vector<Target>& targets) {
+    const Vec2 hand = *m_harness.hand();
+    std::vector<Vec2> pieces;
+    for (const Target& target : targets) {
+        if (target.drag && !target.box.contains(hand)) pieces.push_back(target.at);
+    }
+    // A hand over something that drags, or far from all that does, asks for a tap; else a piece may be brought to it.
+    if (pieces.empty() || chance(0.5f)) {
+        m_harness.tap(hand);
+    } else {
+        m_harness.drag(pieces[m_random() % pieces.size()], hand, between(0.2f, 0.8f));
+    }
+    m_harness.wait(between(0, 1.5f));
+}
+
+void Monkey::typeSomething() {
+    using Key = InputEvent::Key;
+    // Letters, Chinese, a character outside the basic plane, blanks only, and more than any field takes.
+    static constexpr std::array kTexts{"a",   "lumo", "小明",
+                                       "🐟鱼", "  ",   "长长长长长长长长长长长长长长长长长长长长长长长长"};
+    static constexpr std::array kKeys{Key::Backspace, Key::Return, Key::Space};
+    if (chance(0.5f)) {
+        m_harness.type(kTexts[m_random() % kTexts.size()]);
+    } else {
+        m_harness.key(kKeys[m_random() % kKeys.size()]);
+    }
 }
 
 bool Monkey::avoids(Vec2 point, const std::vector<Target>& targets) const {

@@ -14,6 +14,12 @@ struct MonkeyOptions {
     std::vector<std::string> avoid;
     /// Ends the run early.
     std::function<bool()> until;
+    /// Chances, at each move, of typing a short text or pressing a key, and of ending the app and launching it again,
+    /// as a child who has found the keyboard or closed the app would. Off, a seed plays as it did without them.
+    float typing = 0;
+    float restarts = 0;
+    /// The chance, at each move, of doing what the guide hand shows: a tap where it points, or a drag there.
+    float followHand = 0;
 };
 
 /// Taps and drags at random, on targets and anywhere, whether or not the app is ready for it.
@@ -28,6 +34,8 @@ private:
     /// Notes what the child could do now, and returns the targets.
     std::vector<Target> look();
     void act(const std::vector<Target>& targets);
+    void typeSomething();
+    void followHand(const std::vector<Target>& targets);
     std::string problem() const;
     bool avoids(Vec2 point, const std::vector<Target>& targets) const;
     float between(float low, float high);

@@ -9,6 +9,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # GCC 12 reports -Wrestrict and -Wmaybe-uninitialized falsely inside the standard library. Designated initialisers
 # leave fields out on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-maybe-uninitialized -Wno-missing-field-initializers)
+# Optimised further, it also reports -Wstringop-overflow and -Warray-bounds falsely where a literal is added to a
+# string.
+add_compile_options("$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-array-bounds>")
 add_compile_definitions($<$<NOT:$<CONFIG:Release>>:_GLIBCXX_ASSERTIONS>)
 
 # With these settings all checkouts on a machine share one cache, precompiled headers included.

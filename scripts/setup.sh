@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing to build, bake and test on Debian 12.
+# Installs what is missing to build, bake, test and package on Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +14,8 @@ packages=(
     sox opus-tools
     # The tests
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev xvfb xauth xdotool
+    # The Debian package, whose dependencies dpkg-shlibdeps finds
+    dpkg-dev
 )
 # Node.js from elsewhere brings its own npm, which Debian's would conflict with.
 command -v npm >/dev/null || packages+=(npm)

@@ -14,8 +14,8 @@ packages=(
     sox opus-tools
     # The tests
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev xvfb xauth xdotool
-    # The Debian package, whose dependencies dpkg-shlibdeps finds
-    dpkg-dev
+    # The Debian package: cpack picks out the programs with file, and dpkg-shlibdeps lists the libraries they need
+    dpkg-dev file
 )
 # Node.js from elsewhere brings its own npm, which Debian's would conflict with.
 command -v npm >/dev/null || packages+=(npm)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing to build, bake and test on Debian 12; with --fuzz, to build the fuzz targets too.
+# Installs what is missing to build, bake, test and package on Debian 12; with --fuzz, to build the fuzz targets too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +14,8 @@ packages=(
     sox opus-tools
     # The tests
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev xvfb xauth xdotool
+    # The Debian package: cpack picks out the programs with file, and dpkg-shlibdeps lists the libraries they need
+    dpkg-dev file
 )
 # libFuzzer comes with clang's runtime.
 if [[ ${1:-} == --fuzz ]]; then

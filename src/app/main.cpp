@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "app/App.h"
@@ -18,8 +19,15 @@ constexpr Seconds kShortestFrame{1.f / 64};
 /// After a stall the story goes on from where it was, instead of jumping ahead.
 constexpr Seconds kLongestFrame{0.25f};
 
+/// Beside the program, as in a build; else in the data folder of the install, found from where the program lies.
+std::filesystem::path packFile() {
+    const std::filesystem::path beside = programDirectory() / "lumo.pack";
+    if (std::filesystem::exists(beside)) return beside;
+    return (programDirectory() / LUMO_INSTALLED_PACKS / "lumo.pack").lexically_normal();
+}
+
 void run() {
-    const Pack pack(programDirectory() / "lumo.pack");
+    const Pack pack(packFile());
     DesktopPlatform platform;
     Engine engine(platform, pack);
     startApp();

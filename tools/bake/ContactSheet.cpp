@@ -15,6 +15,16 @@ constexpr double captionHeight = 16;
 
 }  // namespace
 
+namespace {
+
+void writePng(const Surface& surface, const std::string& file) {
+    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + file);
+    }
+}
+
+}  // namespace
+
 void writeContactSheet(const std::vector<std::pair<std::string, Picture>>& pictures, const std::string& file) {
     const int count = static_cast<int>(pictures.size());
     const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
@@ -51,9 +61,12 @@ void writeContactSheet(const std::vector<std::pair<std::string, Picture>>& pictu
         cairo_move_to(pen, corner.x + margin, corner.y + cell.y - margin);
         cairo_show_text(pen, name.c_str());
     }
-    if (cairo_surface_write_to_png(sheet.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + file);
-    }
+    writePng(sheet, file);
+}
+
+void writeIcon(const std::string& svg, int size, const std::string& file) {
+    // The file's own <svg> fills the square that it is nested in.
+    writePng(rasterise(svg, Box{0, 0, 1, 1}, size, size), file);
 }
 
 }  // namespace lumo::bake

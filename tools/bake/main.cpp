@@ -12,6 +12,7 @@ constexpr const char* usage = R"(usage: lumo-bake [--assets DIR] [--schema FILE]
   --pack FILE                          bake everything
   --check [FOLDER]                     report mistakes; those in components only with --schema
   --picture SOURCE out.png [SOURCE...] draw picture sources on one sheet
+  --icon FILE.svg SIZE out.png         draw a whole SVG file as a square of SIZE pixels
   --props WORD                         search the props' names
   --keys [FOLDER]                      list the declared keys
   --lines [FOLDER]                     list each spoken line's length and limit
@@ -51,6 +52,10 @@ void writeDependencies(const Settings& settings, const std::string& pack) {
 bool runCommand(Settings settings, const std::string& command, const Words& arguments) {
     if (command == "--picture") {
         drawPictures(settings, arguments);
+        return true;
+    }
+    if (command == "--icon" && arguments.size() == 3) {
+        writeIcon(readFile(arguments[0]), std::stoi(arguments[1]), arguments[2]);
         return true;
     }
     if (command == "--props" && arguments.size() == 1) {

@@ -274,6 +274,15 @@ void GameBookPage::pointAt(ObjectRef control) {
     TipsManager::ins->TipsClickAction(control->position());
 }
 
+void GameBookPage::signGuideStep(int step, ObjectRef first, ObjectRef second, ObjectRef ok, ObjectRef firstAt,
+                                 ObjectRef secondAt) {
+    if (step < ChooseFirst || step > PressOK) return;
+    pointAt(step == PressOK ? ok : step == ChooseSecond ? secondAt : firstAt);
+    setTrigger(first, step == ChooseFirst || step == ChooseFirstAgain);
+    setTrigger(second, step == ChooseSecond);
+    setTrigger(ok, step == PressOK);
+}
+
 void GameBookPage::hideHand() {
     TipsManager::ins->TipsSetActive(false);
 }

@@ -129,6 +129,12 @@ protected:
     static void setTriggers(const std::vector<ObjectRef>& controls, bool enable);
     static void pointAt(ObjectRef control);
     static void hideHand();
+
+    /// The guide of a quiz of two signs and OK: the first sign, the second, the first again, then OK. Only the control
+    /// of the step takes touches; the hand points at `firstAt` or `secondAt`, where the signs stand.
+    enum SignGuideStep { ChooseFirst, ChooseSecond, ChooseFirstAgain, PressOK };
+    static void signGuideStep(int step, ObjectRef first, ObjectRef second, ObjectRef ok, ObjectRef firstAt,
+                              ObjectRef secondAt);
     static GameBookManager& book() { return *GameBookManager::ins; }
     template <class SoundType>
     static SoundController<SoundType>& sounds() {

@@ -37,8 +37,6 @@ constexpr std::array<std::array<int, 2>, 5> kRightData{{{1, 0}, {1, 0}, {0, 1}, 
 /// Seconds without input as each scene begins, while its question is asked.
 constexpr std::array<float, 5> kSceneLock{2.5f, 3, 3, 2, 3};
 
-enum GuideStep { ChooseFirst, ChooseSecond, ChooseFirstAgain, PressOK };
-
 std::string clipName(int scene, std::string_view what) {
     return twoDigits(scene) + "_" + std::string(what);
 }
@@ -124,31 +122,8 @@ private:
     }
 
     void guideStep(int tipsIndex) override {
-        const ObjectRef first = paiziTogglesArr[0]->object();
-        const ObjectRef second = paiziTogglesArr[1]->object();
-        switch (tipsIndex) {
-            case ChooseFirst:
-                pointAt(paiziPos->child(0));
-                setTrigger(first, true);
-                setTrigger(OKBtn, false);
-                break;
-            case ChooseSecond:
-                pointAt(paiziPos->child(1));
-                setTrigger(first, false);
-                setTrigger(second, true);
-                break;
-            case ChooseFirstAgain:
-                pointAt(paiziPos->child(0));
-                setTrigger(first, true);
-                setTrigger(second, false);
-                break;
-            case PressOK:
-                pointAt(OKBtn);
-                setTriggers(slots(), false);
-                setTrigger(OKBtn, true);
-                break;
-            default: break;
-        }
+        signGuideStep(tipsIndex, paiziTogglesArr[0]->object(), paiziTogglesArr[1]->object(), OKBtn, paiziPos->child(0),
+                      paiziPos->child(1));
     }
 
     void showGuide(int index, float waitTime) {

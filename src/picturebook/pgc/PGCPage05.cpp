@@ -50,8 +50,6 @@ public:
     }
 
 private:
-    enum GuideStep { ChooseFirst, ChooseSecond, ChooseFirstAgain, PressOK };
-
     void initPageInfo() override { curPageTipsEventType = TipsEventType::GameLife_PGC05; }
     void PlayTitleSound() override { sayTitle(LifePGC05_TitleVoice, kTitleTime, Only); }
 
@@ -170,32 +168,8 @@ private:
     }
 
     void guideStep(int tipsIndex) override {
-        const ObjectRef first = paiziTogglesArr[0]->object();
-        const ObjectRef second = paiziTogglesArr[1]->object();
-        switch (tipsIndex) {
-            case ChooseFirst:
-                pointAt(paiziPos->child(0));
-                setTrigger(first, true);
-                setTrigger(OKBtn, false);
-                break;
-            case ChooseSecond:
-                pointAt(paiziPos->child(1));
-                setTrigger(first, false);
-                setTrigger(second, true);
-                break;
-            case ChooseFirstAgain:
-                pointAt(paiziPos->child(0));
-                setTrigger(first, true);
-                setTrigger(second, false);
-                break;
-            case PressOK:
-                pointAt(OKBtn);
-                setTrigger(first, false);
-                setTrigger(second, false);
-                setTrigger(OKBtn, true);
-                break;
-            default: break;
-        }
+        signGuideStep(tipsIndex, paiziTogglesArr[0]->object(), paiziTogglesArr[1]->object(), OKBtn, paiziPos->child(0),
+                      paiziPos->child(1));
     }
 
     void OKBtnDownEvent() {

@@ -16,7 +16,14 @@ public:
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
         m_path = pattern;
     }
-    ~TempDir() { std::filesystem::remove_all(m_path); }
+    /// Never throws: a server that used the folder may still be taking its own files away, so a failed pass is
+    /// tried once more and then left to the system's temporary folder.
+    ~TempDir() {
+        std::error_code error;
+        if (std::filesystem::remove_all(m_path, error) == static_cast<std::uintmax_t>(-1)) {
+            std::filesystem::remove_all(m_path, error);
+        }
+    }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 

@@ -1,5 +1,6 @@
 
 #include "book/BookMgr.h"
+#include "book/HomeWalk.h"
 #include "core/app/GameGloble.h"
 #include "core/data/DataManager.h"
 #include "core/guide/TipsManager.h"
@@ -13,9 +14,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class HomeTest : public AppTest {
+class HomeTest : public AppTestWith<HomeWalk> {
 protected:
-    using AppTest::AppTest;
+    using AppTestWith::AppTestWith;
 
     static const UserData& saved() { return DataManager::Ins().userData; }
     static std::string textOf(std::string_view name) { return Object::findInScene(name)->component<Text>()->text; }
@@ -29,46 +30,10 @@ protected:
         play.wait(0.1f);
     }
 
-    void expectArrivalAt(int page) {
-        EXPECT_TRUE(play.waitUntil([&] { return play.app().page == page && !BookMgr::getInstance().isMoving(); }, 20))
-            << "on page " << play.app().page << " instead of " << page;
-    }
-
-    /// The hand points at that control, and the child taps where it points.
-    void followHand(std::string_view control) {
-        const Target target = play.waitForTarget(control);
-        ASSERT_TRUE(play.waitUntil([&] { return play.hand().has_value(); }, 2)) << control;
-        EXPECT_TRUE(target.box.contains(*play.hand())) << control;
-        play.tap(*play.hand());
-    }
-
     void useTab(std::string_view name) {
         play.tap(name);
         play.wait(0.5f);
         play.tap(name);
-    }
-
-    void confirm(std::string_view button) {
-        play.tap(button);
-        play.waitForInput();
-    }
-
-    /// By whole years; later ones lie to the right.
-    void turnWheel(int years) {
-        const Target wheel = play.waitForTarget("wheel");
-        const Vec2 half{static_cast<float>(years) * 115 / 2, 0};
-        play.down(wheel.box.centre() + half + Vec2{0, 15});
-        play.move(wheel.box.centre() + half - Vec2{0, 15});
-        play.move(wheel.box.centre() - half);
-        play.up();
-    }
-
-    void chooseLevel(int level) {
-        const std::string entry = "/entry" + std::to_string(level);
-        play.waitForTarget("scrollView");
-        if (level > LifeCA) play.drag(Vec2{384, 900}, Vec2{384, 250});
-        play.wait(1);
-        play.tap(entry);
     }
 };
 
@@ -76,32 +41,8 @@ TEST_F(HomeTest, AFirstStartLeadsThroughTheProfileToATopicAndARestartRemembersIt
     play.wait(20);
     EXPECT_THAT(play.app().windows, ElementsAre("ServiceWnd"));
     EXPECT_EQ(play.app().page, PageNo::kCover);
-    play.tap("btnOk");
-    expectArrivalAt(PageNo::kLoading);
-    expectArrivalAt(PageNo::kFirstSetting);
+    giveConsentAndFillInProfile();
 
-    play.wait(1);
-    EXPECT_EQ(play.targets().size(), 1u) << "only what the hand points at reacts";
-    followHand("avatarMask");
-    play.tap("playerBtn");
-    play.tap("playerBtn");
-    confirm("avatarOK");
-
-    followHand("nameMask");
-    confirm("nameOK");
-    EXPECT_TRUE(play.target("nameOK")) << "an empty name is refused";
-    play.tap("nameInput");
-    play.type("小豆豆");
-    confirm("nameOK");
-
-    followHand("birthdayMask");
-    for (int i = 0; i < 5; ++i) turnWheel(2);
-    play.tap("month2");
-    play.tap("day29");
-    confirm("birthdayOK");
-    followHand("btnNext");
-
-    expectArrivalAt(PageNo::kTopicSelect);
     play.wait(1);
     EXPECT_EQ(play.targets().size(), 1u);
     followHand("themes/life");

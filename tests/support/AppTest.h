@@ -30,4 +30,13 @@ private:
     }
 };
 
+/// An app test with the steps `Steps`, which a journey through several parts of the book can share.
+template <class Steps>
+class AppTestWith : public AppTest, protected Steps {
+protected:
+    explicit AppTestWith(HarnessOptions options = {}) : AppTest(std::move(options)), Steps(AppTest::play) {}
+
+    using AppTest::play;
+};
+
 }  // namespace lumo

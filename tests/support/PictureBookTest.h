@@ -1,82 +1,26 @@
 #pragma once
 
-#include "core/data/DataManager.h"
-#include "picturebook/GameBookPage.h"
 #include "support/AppTest.h"
+#include "support/PictureBookSteps.h"
 
 namespace lumo {
 
-/// The steps that the play-throughs of all picture books share. Open a page with `play.book(level, page)`.
-class PictureBookTest : public AppTest {
+/// A test of one picture book, with the steps `Steps` (those of all books, or a book's own). Open a page with
+/// `play.book(level, page)`.
+template <class Steps = PictureBookSteps>
+class PictureBookTestOf : public AppTestWith<Steps> {
 protected:
-    using AppTest::AppTest;
-
-    static GameBookManager& book() { return *GameBookManager::ins; }
-    static bool recorded(int level, int page) { return DataManager::Ins().isQGameOver(level, page); }
-
-    /// Where an object of the current page is in the window; the first of that name.
-    Vec2 at(std::string_view name) const { return play.toWindow(book().page_now->findDeep(name)->position()); }
-
-    void waitForPage(int page) {
-        ASSERT_TRUE(play.waitUntil([&] { return play.app().page == page && !book().isMoving(); })) << "page " << page;
-    }
-
-    /// Waits until the hand shows and input is on, and returns where it points.
-    Vec2 waitForHand() {
-        EXPECT_TRUE(play.waitUntil([&] { return play.hand() && play.inputOn(); })) << "no guide hand";
-        return play.hand().value_or(Vec2{0, 0});
-    }
-    void tapHand() { play.tap(waitForHand()); }
-
-    /// From the title page or the choice page to the information page of game 1 or 2.
-    void chooseGame(int game) {
-        waitForPage(1);
-        play.wait(1);
-        play.tap("page1/game" + std::to_string(game));
-        waitForPage(game * 2);
-    }
-
-    void turnToQuiz() { turnBy("leftNextBtn", 1); }
-    void turnBack() { turnBy("rigthLastBtn", -1); }
-
-    /// Waits until the current page is over, saved, and offers its way on.
-    void expectPageFinished() {
-        const Probe::State now = play.app();
-        ASSERT_TRUE(play.waitUntil([] { return book().currentGamePage()->state == PageState::Over; })) << "not over";
-        EXPECT_TRUE(recorded(now.level, now.page));
-        play.waitForTarget(now.page % 2 == 0 ? "leftNextBtn" : "rigthNextBtn");
-    }
-
-    // The two buttons of the popup after a quiz.
-    void replay() { pressAndWait("rigthRefreshBtn"); }
-    void goOn() { pressAndWait("rigthNextBtn"); }
-
-    /// Slides a side tab ("life", "stone") of the current side out and uses it.
-    void useTab(const std::string& name) {
-        const std::string tab = (book().pagePosType == PagePosType::Left ? "leftIcon/" : "rigthIcon/") + name;
-        play.tap(tab);
-        play.wait(0.6f);
-        play.tap(tab);
-    }
+    using AppTestWith<Steps>::AppTestWith;
+    using AppTest::expectSurvivesMonkey;
+    using AppTest::play;
 
     /// The monkey, kept on the current page.
     void expectPageSurvivesMonkey(float seconds, unsigned seed = 1) {
         expectSurvivesMonkey(
             seconds, {.seed = seed, .avoid = {"/tabs/", "/menu/", "leftNextBtn", "rigthLastBtn", "rigthNextBtn"}});
     }
-
-private:
-    void turnBy(std::string_view button, int step) {
-        const int page = play.app().page;
-        play.tap(button);
-        waitForPage(page + step);
-    }
-
-    void pressAndWait(std::string_view button) {
-        constexpr float kPressBounce = 0.7f;
-        play.tap(button);
-        play.wait(kPressBounce);
-    }
 };
+
+using PictureBookTest = PictureBookTestOf<>;
 
 }  // namespace lumo

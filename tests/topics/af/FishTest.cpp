@@ -1,65 +1,21 @@
 #include "core/sound/AAudioMgr.h"
 #include "support/TopicTest.h"
+#include "topics/af/FishWalk.h"
 
 namespace lumo {
 namespace {
 
-constexpr int kLoading = 20;
-constexpr int kChoose = 21;
-constexpr int kFeatures = 22;
-constexpr int kFeatureQuiz = 23;
-constexpr int kKinds = 24;
-constexpr int kStoryQuiz = 25;
-constexpr int kNextTopic = 26;
-
-const std::vector kFeatureAnswers{1, 2, 1, 2, 1};
-const std::vector kStoryAnswers{2, 1, 2, 1, 2};
-
 constexpr char kWaterLoop[] = "audio/game/AF/G1I/鱼课程1、通用水中环境";
 constexpr char kIconSound[] = "叶子图标发亮";
 
-class FishTest : public TopicTest {
+class FishTest : public TopicTestOf<FishWalk> {
 protected:
-    static std::string board(int no) { return "scene" + std::to_string(no) + "/card"; }
-
-    /// Drags a board from its middle, upwards by a share of its height.
-    void lift(int no, float share) {
-        const Rect box = play.waitForTarget(board(no)).box;
-        play.drag(box.centre(), box.centre() - Vec2(0, share * box.size().y));
-    }
-
-    /// Opens a board and waits until it hangs in its place again.
-    void lookBehind(int no) {
-        play.sounds.clear();
-        lift(no, 0.7f);
-        ASSERT_TRUE(play.waitUntil([&] { return play.heard("牌子合上"); }));
-    }
-
     static bool waterIsHeard() { return AAudioMgr::getInstance().isPlaying(kWaterLoop); }
 };
 
 TEST_F(FishTest, PlaysFromTheLoadingPageToTheStone) {
     play.page(kLoading);
-    waitForPage(kChoose);
-    play.tap("imgG1");
-    waitForPage(kFeatures);
-    for (int card = 1; card <= 4; ++card) tapCard(card);
-
-    waitForPage(kFeatureQuiz);
-    EXPECT_TRUE(followOptionGuide(1));
-    solveOptions(kFeatureAnswers, 2);
-    EXPECT_FALSE(saved().HasStone(LifeAF));
-    goOn();
-
-    waitForPage(kKinds);
-    for (int no = 1; no <= 6; ++no) lookBehind(no);
-
-    waitForPage(kStoryQuiz);
-    EXPECT_TRUE(followOptionGuide(2));
-    solveOptions(kStoryAnswers, 2);
-    EXPECT_TRUE(play.heard("新石头"));
-    goOn();
-    EXPECT_EQ(play.app().page, kNextTopic);
+    playThrough();
 
     play.restart();
     play.page(PageNo::kStone);
@@ -190,7 +146,8 @@ TEST_P(FishMonkeyTest, Survives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PageAndSeed, FishMonkeyTest,
-                         testing::Combine(testing::Range(kLoading, kNextTopic), testing::Range(1u, 4u)));
+                         testing::Combine(testing::Range(FishWalk::kLoading, FishWalk::kNextTopic),
+                                          testing::Range(1u, 4u)));
 
 }  // namespace
 }  // namespace lumo

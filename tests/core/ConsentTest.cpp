@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "core/app/GlobalCfg.h"
 #include "engine/Services.h"
+#include "engine/ui/WebView.h"
 
 namespace lumo {
 namespace {
@@ -38,6 +39,13 @@ protected:
 
 TEST_F(Consent, NothingIsSentWhileItIsNotGivenNorWhenItIsDeclined) {
     awaitTheQuestion();
+    EXPECT_THAT(urls, IsEmpty());
+    play.tap("btnService");
+    play.wait(1);
+    const ObjectRef window = Object::findInScene("ServiceWnd");
+    EXPECT_TRUE(window->component<WebView>()->shown()) << "the terms that came with the app";
+    EXPECT_GT(window->find("webView/view/content")->childCount(), 0);
+    play.tap("webView/close");
     EXPECT_THAT(urls, IsEmpty());
     play.tap("btnClose");
     play.wait(1);

@@ -4,6 +4,7 @@
 #include "core/ui/ResMgr.h"
 #include "core/window/NoticeWnd.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/WebView.h"
 
 namespace lumo {
 namespace {
@@ -107,8 +108,8 @@ TEST_F(Windows, ConsentIsStoredAndARefusalQuits) {
     restart();
     AlertWndTools::openServiceWnd();
     play.tap("btnService");
+    EXPECT_TRUE(Object::findInScene("ServiceWnd")->component<WebView>()->shown());
     play.tap("webView/close");
-    EXPECT_THAT(play.log, Contains(HasSubstr("不连接任何服务器")));
     play.tap("btnOk");
     EXPECT_EQ(saved()["AgreeService"], true);
     EXPECT_THAT(open(), IsEmpty());

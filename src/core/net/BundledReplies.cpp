@@ -11,22 +11,22 @@ namespace {
 
 constexpr int kNotImplemented = 501;
 
-std::string privacyText() {
-    const auto bytes = Engine::get().pack().blob(AssetKind::File, "text/privacy");
-    return {bytes.begin(), bytes.end()};
-}
-
 HttpResponse answer(const HttpRequest& request) {
     const std::string endpoint = request.url.substr(request.url.rfind('/') + 1);
     nlohmann::json reply{{"code", RetStateDef::HTTP_STATE_CODE_OK}, {"msg", ""}, {"data", nlohmann::json::object()}};
     if (endpoint == "version") reply["data"]["version"] = GlobalCfg::VERSION;
     if (endpoint == "notice") reply["data"]["notice"] = {{"version", ""}, {"img", ""}};
-    if (endpoint == "projPrivacy") reply["data"]["html"] = privacyText();
+    if (endpoint == "projPrivacy") reply["data"]["html"] = bundledPrivacyText();
     if (endpoint == "openLogin") reply = {{"code", kNotImplemented}, {"msg", "这个版本不连接服务器"}};
     return {.status = 200, .body = reply.dump()};
 }
 
 }  // namespace
+
+std::string bundledPrivacyText() {
+    const auto bytes = Engine::get().pack().blob(AssetKind::File, "text/privacy");
+    return {bytes.begin(), bytes.end()};
+}
 
 void useBundledRepliesWithoutHosts() {
     GlobalCfg& cfg = GlobalCfg::getInstance();

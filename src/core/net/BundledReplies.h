@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace lumo {
+
+/// The privacy text that comes with the app.
+std::string bundledPrivacyText();
 
 /// In a build without servers, answers every request in-process: this version is current, there is no notice,
 /// statistics are dropped and no login succeeds.

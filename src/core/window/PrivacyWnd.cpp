@@ -3,6 +3,7 @@
 #include "core/app/GlobalCfg.h"
 #include "core/app/Sys.h"
 #include "core/data/DataManager.h"
+#include "core/net/BundledReplies.h"
 #include "core/net/HttpPlt.h"
 #include "core/sound/PublickSoundsController.h"
 #include "core/ui/BookTools.h"
@@ -27,11 +28,13 @@ void PrivacyWnd::initSelf() {
 }
 
 void PrivacyWnd::showPrivacy() {
-    HttpPlt::ins->getProjPrivacy(this, [this](const std::string& html) {
-        const Ref<WebView> webView = object()->component<WebView>();
-        webView->show(kFadeTime);
-        webView->loadHtml(richTextToHtml(html), GlobalCfg::getInstance().WEB_VIEW_BASE_URL);
-    });
+    HttpPlt::ins->getProjPrivacy(this, [this](const std::string& html) { showHtml(html); });
+}
+
+void PrivacyWnd::showHtml(const std::string& html) {
+    const Ref<WebView> webView = object()->component<WebView>();
+    webView->show(kFadeTime);
+    webView->loadHtml(richTextToHtml(html), GlobalCfg::getInstance().WEB_VIEW_BASE_URL);
 }
 
 void ServiceWnd::initSelf() {
@@ -40,7 +43,8 @@ void ServiceWnd::initSelf() {
     UITools::TriggerAddAction(child("bg/btnOk"), [this] { onClickOk(); });
     UITools::TriggerAddAction(child("bg/btnService"), [this] {
         Log::info("qvtest onClickService");
-        showPrivacy();
+        // Nothing may reach a server before consent, so these are the terms that came with the app.
+        showHtml(bundledPrivacyText());
     });
 }
 

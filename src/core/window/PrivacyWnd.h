@@ -8,8 +8,9 @@ namespace lumo {
 class PrivacyWnd : public BaseAlertWnd {
 protected:
     void initSelf() override;
-    /// Nothing happens unless the server answers while the window is open.
+    /// The server's privacy text. Nothing happens unless the server answers while the window is open.
     void showPrivacy();
+    void showHtml(const std::string& html);
 };
 
 /// Asks for consent on a first start. A refusal quits the app.

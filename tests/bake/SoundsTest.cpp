@@ -32,6 +32,32 @@ TEST_F(SoundsTest, ReadingsAndLettersReachTheSynthesiser) {
                 testing::ElementsAre("zhang3", "lv4", "D", "N", "A", "有3点5米"));
 }
 
+TEST(ToneChanges, OneAndNotTakeTheirTonesFromTheNextSyllable) {
+    const std::map<std::string, int> tones = {{"个", 5}, {"样", 4}, {"起", 3}, {"天", 1}, {"是", 4},
+                                              {"好", 3}, {"看", 4}, {"无", 2}, {"二", 4}, {"年", 2}};
+    const ToneOf toneOf = [&](const std::string& character) {
+        const auto found = tones.find(character);
+        return found == tones.end() ? 0 : found->second;
+    };
+    const struct {
+        const char *written, *said;
+    } cases[] = {
+        {"一起", " yi4 起"},      {"一个", " yi2 个"},     {"一天", " yi4 天"},      {"每一年", "每 yi4 年"},
+        {"看一看", "看一看"},     {"第一", "第一"},        {"十一", "十一"},         {"一二三", "一二三"},
+        {"独一无二", "独一无二"}, {"选一。", "选一。"},    {"一(yi1)样", " yi1 样"}, {"不是", " bu2 是"},
+        {"不好", "不好"},         {"不一样", "不 yi2 样"}, {"不(bu4)是", " bu4 是"}, {"不。", "不。"},
+    };
+    for (const auto& [written, said] : cases) EXPECT_EQ(forSynthesiser(written, toneOf), said) << written;
+}
+
+TEST(ToneChanges, TheSynthesiserTellsTheTonesOfCharacters) {
+    EXPECT_EQ(synthesiserTone("天"), 1);
+    EXPECT_EQ(synthesiserTone("题"), 2);
+    EXPECT_EQ(synthesiserTone("起"), 3);
+    EXPECT_EQ(synthesiserTone("样"), 4);
+    EXPECT_EQ(synthesiserTone("，"), 0);
+}
+
 TEST_F(SoundsTest, MusicLoopsAtItsLastBarLine) {
     write("a/tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n|:C E G E|D F z2:|\n");
     write("a/a.yaml", "music: {tune: {abc: tune.abc}}");

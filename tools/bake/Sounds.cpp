@@ -100,6 +100,8 @@ std::string Sounds::recipe(const Sound& sound, int depth) const {
     if (depth > deepestMix) sound.source.fail("this mix contains itself");
     checkKeys(sound);
     std::string text = "sound 1 " + std::to_string(static_cast<int>(sound.kind));
+    // Lines said before 一 and 不 changed their tones are said again.
+    if (sound.kind == Kind::Voice) text += "\nvoice 2";
     for (const auto& [key, value] : sound.source.entries) {
         if (key.scalar != "key" && key.scalar != "mix") text += "\n" + key.scalar + "=" + value.text();
     }

@@ -1,7 +1,10 @@
 #include "Voice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <vector>
 
 #include "Cache.h"
 #include "Process.h"
@@ -38,6 +41,68 @@ size_t readingAt(const std::string& text, size_t at) {
     return fits ? tone + 2 - at : 0;
 }
 
+size_t characterLength(const std::string& text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    return lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+}
+
+std::string characterAt(const std::string& text, size_t at) {
+    return at < text.size() ? text.substr(at, characterLength(text, at)) : "";
+}
+
+std::string characterBefore(const std::string& text, size_t at) {
+    size_t start = at;
+    while (start > 0 && (text[--start] & 0xc0) == 0x80) {
+    }
+    return text.substr(start, at - start);
+}
+
+const std::string kOne = "一";
+const std::string kNot = "不";
+
+bool isNumeral(const std::string& character) {
+    static const std::vector<std::string> numerals = {"零", "一", "二", "三", "四", "五", "六",
+                                                      "七", "八", "九", "十", "百", "千", "万"};
+    return !character.empty() && (isDigit(character[0]) || std::ranges::count(numerals, character));
+}
+
+int toneAt(const std::string& sentence, size_t at, const ToneOf& toneOf);
+
+// 一 keeps its own tone in counting and ordinals, at the end of a phrase, between a doubled verb (看一看) and after
+// the few characters that make a word with it (唯一, 统一, 独一无二); before a fourth or light tone it takes the
+// second, before any other the fourth.
+int toneOfOne(const std::string& sentence, size_t at, const ToneOf& toneOf) {
+    static const std::vector<std::string> keepsTone = {"第", "唯", "统", "独", "万"};
+    const std::string before = characterBefore(sentence, at);
+    const std::string after = characterAt(sentence, at + kOne.size());
+    if (isNumeral(before) || isNumeral(after) || after == before || std::ranges::count(keepsTone, before)) return 1;
+    const int next = toneAt(sentence, at + kOne.size(), toneOf);
+    if (next == 0) return 1;
+    return next >= 4 ? 2 : 4;
+}
+
+// The tone of the syllable that starts at `at`: its reading's, that of 一 as it changes, or the synthesiser's.
+int toneAt(const std::string& sentence, size_t at, const ToneOf& toneOf) {
+    if (at >= sentence.size()) return 0;
+    const size_t length = characterLength(sentence, at);
+    if (const size_t reading = readingAt(sentence, at + length)) return sentence[at + length + reading - 2] - '0';
+    const std::string character = sentence.substr(at, length);
+    if (character == kOne) return toneOfOne(sentence, at, toneOf);
+    return length == 3 ? toneOf(character) : 0;
+}
+
+// What the synthesiser is to say for a 一 or 不 at `at` whose tone changes, or nothing.
+std::string changedTone(const std::string& sentence, size_t at, const ToneOf& toneOf) {
+    const bool isOne = sentence.compare(at, kOne.size(), kOne) == 0;
+    const bool isNot = sentence.compare(at, kNot.size(), kNot) == 0;
+    if ((!isOne && !isNot) || readingAt(sentence, at + kOne.size())) return "";
+    if (isOne) {
+        const int tone = toneOfOne(sentence, at, toneOf);
+        return tone == 1 ? "" : "yi" + std::to_string(tone);
+    }
+    return toneAt(sentence, at + kNot.size(), toneOf) == 4 ? "bu2" : "";
+}
+
 void dropLastCharacter(std::string& text) {
     while (!text.empty() && (text.back() & 0xc0) == 0x80) text.pop_back();
     if (!text.empty()) text.pop_back();
@@ -51,6 +116,22 @@ Wave trimmed(Wave wave) {
 
 }  // namespace
 
+int synthesiserTone(const std::string& character) {
+    static std::mutex mutex;
+    static std::map<std::string, int> known;
+    const std::lock_guard lock(mutex);
+    if (const auto found = known.find(character); found != known.end()) return found->second;
+    // The phonemes end in the pitch contour: 55, 35, 214 or 51, and 11 for a light syllable.
+    const std::string phonemes = run({"espeak-ng", "-v", "cmn-latn-pinyin", "-q", "-x", character});
+    const size_t start = phonemes.find_first_of("0123456789");
+    const std::string contour = start == std::string::npos
+                                    ? ""
+                                    : phonemes.substr(start, phonemes.find_first_not_of("0123456789", start) - start);
+    static const std::map<std::string, int> tones = {{"55", 1}, {"35", 2}, {"214", 3}, {"21", 3}, {"51", 4}};
+    const auto tone = tones.find(contour);
+    return known[character] = contour.empty() ? 0 : tone == tones.end() ? 5 : tone->second;
+}
+
 std::string withoutReadings(const std::string& sentence) {
     std::string text;
     for (size_t at = 0; at < sentence.size();) {
@@ -61,7 +142,7 @@ std::string withoutReadings(const std::string& sentence) {
     return text;
 }
 
-std::string forSynthesiser(const std::string& sentence) {
+std::string forSynthesiser(const std::string& sentence, const ToneOf& toneOf) {
     std::string text;
     for (size_t at = 0; at < sentence.size(); ++at) {
         const char c = sentence[at];
@@ -69,6 +150,9 @@ std::string forSynthesiser(const std::string& sentence) {
             dropLastCharacter(text);
             text += " " + replaceAll(sentence.substr(at + 1, reading - 2), "ü", "v") + " ";
             at += reading - 1;
+        } else if (const std::string changed = changedTone(sentence, at, toneOf); !changed.empty()) {
+            text += " " + changed + " ";
+            at += kOne.size() - 1;
         } else if (isLetter(c)) {
             text += {' ', static_cast<char>(std::toupper(c)), ' '};
         } else if (c == '.' && at > 0 && isDigit(sentence[at - 1]) && isDigit(sentence[at + 1])) {

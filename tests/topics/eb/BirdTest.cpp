@@ -1,58 +1,12 @@
 #include "engine/scene/Object.h"
 #include "support/TopicTest.h"
+#include "topics/eb/BirdWalk.h"
 
 namespace lumo {
 namespace {
 
-constexpr int kLoading = 14;
-constexpr int kChoose = 15;
-constexpr int kBody = 16;
-constexpr int kDressQuiz = 17;
-constexpr int kBeaks = 18;
-constexpr int kBeakQuiz = 19;
-
-class BirdTest : public TopicTest {
+class BirdTest : public TopicTestOf<BirdWalk> {
 protected:
-    static std::string playButton(int page, int scene) {
-        return "page" + std::to_string(page) + "/scene" + std::to_string(scene) + "/btnPlay/clickArea";
-    }
-
-    /// Plays a beak window and waits until it is small again.
-    void watch(int page, int scene) {
-        play.tap(playButton(page, scene));
-        play.waitForInput();
-    }
-
-    void nextBeak() { press("switchBar/btnLeft"); }
-
-    static std::string beak(int scene, int option) {
-        return "scene" + std::to_string(scene) + "/pages/page1/content/options/option" + std::to_string(option) +
-               "/clickArea";
-    }
-
-    /// Tries a beak on a bird of the beak quiz. Returns whether the bird then goes on to the next scene.
-    bool tryBeak(int scene, int option) {
-        play.tap(beak(scene, option));
-        play.sounds.clear();
-        press("scene" + std::to_string(scene) + "/btnAnsw");
-        play.waitForInput();
-        return play.heard("Public/AnswerRight");
-    }
-
-    // Dressing the birds. Birds, tabs and parts count from 1.
-
-    static std::string tab(int bird, int page) {
-        return "scene" + std::to_string(bird) + "/pages/page" + std::to_string(page) + "/title/clickArea";
-    }
-    static std::string part(int bird, int page, int option) {
-        return "scene" + std::to_string(bird) + "/pages/page" + std::to_string(page) + "/content/options/option" +
-               std::to_string(option) + "/clickArea";
-    }
-
-    /// The right part on each tab of each bird.
-    static constexpr std::array<std::array<int, 4>, 5> kRightParts{
-        {{2, 3, 3, 3}, {1, 2, 3, 2}, {1, 2, 2, 2}, {2, 1, 1, 3}, {2, 3, 1, 3}}};
-
     static ObjectRef ofBird(int bird, std::string_view path) {
         return Object::findInScene("scenes")->find("scene" + std::to_string(bird) + "/mainElem/" + std::string(path));
     }
@@ -70,88 +24,11 @@ protected:
         word.front() = static_cast<char>(std::tolower(word.front()));
         return word;
     }
-
-    void putOn(int bird, int page, int option) {
-        play.tap(tab(bird, page));
-        play.tap(part(bird, page, option));
-        play.waitForInput();
-    }
-
-    /// Returns whether the bird was dressed right; if so, once it has shown what its parts are for.
-    bool answerDress(int bird) {
-        play.sounds.clear();
-        press("scene" + std::to_string(bird) + "/btnAnsw");
-        play.waitForInput();
-        EXPECT_NE(play.heard("Public/AnswerRight"), play.heard("Public/AnswerError"));
-        return play.heard("Public/AnswerRight");
-    }
-
-    bool dress(int bird, const std::array<int, 4>& parts) {
-        for (int page = 1; page <= 4; ++page) putOn(bird, page, parts[page - 1]);
-        return answerDress(bird);
-    }
-
-    /// Through the nine steps of the guide, which dress the first bird right.
-    void dressByTheGuide() {
-        for (int page = 1; page <= 4; ++page) {
-            if (page > 1) {
-                waitForHand();
-                EXPECT_FALSE(play.target(tab(1, page == 4 ? 2 : page + 1))) << "only the guided tab can be tapped";
-                followHandTo(tab(1, page));
-            }
-            followHandTo(part(1, page, kRightParts[0][page - 1]));
-        }
-        followHandTo("scene1/btnAnsw");
-        play.waitForInput();
-    }
 };
 
 TEST_F(BirdTest, TheTopicPlaysFromTheLoadingPageToTheStone) {
     play.page(kLoading);
-    waitForPage(kChoose);
-    play.tap("imgG1");
-    waitForPage(kBody);
-
-    followHandTo("card1");
-    EXPECT_TRUE(saved().isPlayTips(TipsEventType::GameLife_EB02));
-    EXPECT_TRUE(play.waitUntil([&] { return play.heard("eb.beakCrack"); }));
-    for (const int card : {2, 3, 3}) tapCard(card);
-    play.waitForInput();
-    EXPECT_EQ(play.app().page, kBody) << "a card is still unseen";
-    tapCard(4);
-    EXPECT_TRUE(play.waitUntil([&] { return play.heard("eb.wingsFly"); }));
-    waitForPage(kDressQuiz);
-
-    dressByTheGuide();
-    EXPECT_TRUE(saved().isPlayTips(TipsEventType::GameLife_EB03));
-    EXPECT_TRUE(play.heard("eb.why1"));
-    EXPECT_FALSE(dress(2, {2, 1, 1, 1})) << "a duck's beak, an ostrich's feathers, a bird's legs and wings";
-    EXPECT_TRUE(dress(2, kRightParts[1]));
-    for (int bird = 3; bird <= 5; ++bird) EXPECT_TRUE(dress(bird, kRightParts[bird - 1])) << bird;
-    waitForQuizEnd();
-    EXPECT_TRUE(saved().isQGameOver(LifeEB, kFirstQuiz));
-    goOn();
-    waitForPage(kBeaks);
-
-    followHandTo(playButton(1, 1));
-    play.waitForInput();
-    followHandTo("switchBar/btnLeft");
-    play.waitForInput();
-    for (int page = 2; page <= 5; ++page) {
-        for (int scene = page == 5 ? 2 : 1; scene <= 4; ++scene) watch(page == 5 ? 1 : page, scene);
-        if (page < 5) nextBeak();
-    }
-    waitForPage(kBeakQuiz);
-
-    followHandTo(beak(1, 2));
-    followHandTo("scene1/btnAnsw");
-    play.waitForInput();
-    EXPECT_FALSE(tryBeak(2, 1));
-    for (const auto& [scene, right] : std::vector<std::pair<int, int>>{{2, 3}, {3, 1}, {4, 4}, {5, 2}}) {
-        EXPECT_TRUE(tryBeak(scene, right)) << scene;
-    }
-    waitForQuizEnd();
-    EXPECT_TRUE(saved().HasStone(LifeEB));
+    playThrough();
 }
 
 TEST_F(BirdTest, TheDressingGuideOpensOneTabAfterAnother) {
@@ -311,7 +188,8 @@ TEST_P(BirdMonkeyTest, Survives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PageAndSeed, BirdMonkeyTest,
-                         testing::Combine(testing::Values(kLoading, kChoose, kBody, kDressQuiz, kBeaks, kBeakQuiz),
+                         testing::Combine(testing::Values(BirdWalk::kLoading, BirdWalk::kChoose, BirdWalk::kBody,
+                                                          BirdWalk::kDressQuiz, BirdWalk::kBeaks, BirdWalk::kBeakQuiz),
                                           testing::Range(1u, 4u)));
 
 }  // namespace

@@ -19,6 +19,9 @@ public:
     static constexpr int kSecondQuiz = GameQuizPage::kSecondQuiz;
     static constexpr char kRightSound[] = "通用正确提示音";
     static constexpr char kWrongSound[] = "通用选择错误后选中框抖动";
+    // The cues that the topics' own answer checks share.
+    static constexpr char kAnswerRight[] = "Public/AnswerRight";
+    static constexpr char kAnswerError[] = "Public/AnswerError";
 
     static DataManager& saved() { return DataManager::Ins(); }
 
@@ -94,17 +97,21 @@ public:
         waitForQuizEnd();
     }
 
+    /// Presses a button that judges the answer and waits for the feedback to end. Returns whether its cue was that
+    /// of a right answer; exactly one of the two must be heard.
+    bool judged(std::string_view button, std::string_view right = kAnswerRight, std::string_view wrong = kAnswerError) {
+        play.sounds.clear();
+        press(button);
+        play.waitForInput();
+        EXPECT_NE(play.heard(right), play.heard(wrong));
+        return play.heard(right);
+    }
+
 protected:
     Harness& play;
 
 private:
-    bool giveAnswer() {
-        play.sounds.clear();
-        press("btnAnsw");
-        play.waitForInput();
-        EXPECT_NE(play.heard(kRightSound), play.heard(kWrongSound));
-        return play.heard(kRightSound);
-    }
+    bool giveAnswer() { return judged("btnAnsw", kRightSound, kWrongSound); }
 };
 
 }  // namespace lumo

@@ -141,13 +141,7 @@ public:
     }
 
     /// Gives the sheet's answer and reports whether it was right.
-    bool checkSheet() {
-        play.sounds.clear();
-        press(wnd(1) + "btnOk");
-        play.waitForInput();
-        EXPECT_NE(play.heard("AnswerRight"), play.heard("AnswerError"));
-        return play.heard("AnswerRight");
-    }
+    bool checkSheet() { return judged(wnd(1) + "btnOk"); }
 
     // Ruminants inside.
     static std::string scene(int k) { return "scenes/scene" + no(k) + "/"; }

@@ -70,8 +70,8 @@ TEST_F(BirthTest, AMotherIsJudgedOnceWhereSheWasDropped) {
     play.sounds.clear();
     play.drag(giraffe.at, giraffe.at + Vec2(0, -120), 0.4f);
     play.waitForInput();
-    EXPECT_FALSE(play.heard(kPlacedWrong));
-    EXPECT_FALSE(play.heard(kPlacedRight));
+    EXPECT_FALSE(play.heard(kAnswerError));
+    EXPECT_FALSE(play.heard(kAnswerRight));
     play.wait(0.6f);  // back in her car
 
     // Taken up again at once where she lies after a wrong drop, she is not judged a second time.
@@ -79,8 +79,8 @@ TEST_F(BirthTest, AMotherIsJudgedOnceWhereSheWasDropped) {
     const Vec2 lies = dropOn(1, "oviparous");
     play.drag(lies, zoneFrom(giraffe, "vivipation"), 0.15f);
     play.waitForInput();
-    EXPECT_TRUE(play.heard(kPlacedWrong));
-    EXPECT_FALSE(play.heard(kPlacedRight));
+    EXPECT_TRUE(play.heard(kAnswerError));
+    EXPECT_FALSE(play.heard(kAnswerRight));
     EXPECT_FALSE(play.heard("ca.giraffeGrow"));
     play.waitForTarget(car(1));
 }

@@ -24,10 +24,6 @@ public:
                                                               "bird",   "butterfly", "spider", "snake",   "tortoise",
                                                               "seaDog", "dolphin",   "whale",  "fish"};
 
-    // The cues of the mothers' quiz, which are the shared events.
-    static constexpr char kPlacedRight[] = "Public/AnswerRight";
-    static constexpr char kPlacedWrong[] = "Public/AnswerError";
-
     /// Both games from the loading page, each with its first-visit guide, a wrong drop and a wrong answer on the way,
     /// to the stone.
     void playThrough() {
@@ -56,7 +52,7 @@ public:
         play.sounds.clear();
         dropOn(4, "vivipation");
         play.waitForInput();
-        EXPECT_TRUE(play.heard(kPlacedWrong));
+        EXPECT_TRUE(play.heard(kAnswerError));
         play.wait(0.6f);  // back in her car
         deliver(4, "oviparous");
         deliver(5, "vivipation");
@@ -123,7 +119,7 @@ public:
         play.sounds.clear();
         dropOn(no, zone);
         play.waitForInput();
-        EXPECT_TRUE(play.heard(kPlacedRight)) << no;
+        EXPECT_TRUE(play.heard(kAnswerRight)) << no;
     }
 
     static std::string bubble(int scene, int baby) {

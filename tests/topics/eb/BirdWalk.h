@@ -95,7 +95,7 @@ public:
         play.sounds.clear();
         press("scene" + std::to_string(scene) + "/btnAnsw");
         play.waitForInput();
-        return play.heard("Public/AnswerRight");
+        return play.heard(kAnswerRight);
     }
 
     // Dressing the birds. Birds, tabs and parts count from 1.
@@ -115,13 +115,7 @@ public:
     }
 
     /// Returns whether the bird was dressed right; if so, once it has shown what its parts are for.
-    bool answerDress(int bird) {
-        play.sounds.clear();
-        press("scene" + std::to_string(bird) + "/btnAnsw");
-        play.waitForInput();
-        EXPECT_NE(play.heard("Public/AnswerRight"), play.heard("Public/AnswerError"));
-        return play.heard("Public/AnswerRight");
-    }
+    bool answerDress(int bird) { return judged("scene" + std::to_string(bird) + "/btnAnsw"); }
 
     bool dress(int bird, const std::array<int, 4>& parts) {
         for (int page = 1; page <= 4; ++page) putOn(bird, page, parts[page - 1]);

@@ -66,9 +66,9 @@ TEST_F(TraitsTest, TheStudioWrapsItsCarouselAndLetsAWrongPrintBeAnswered) {
     press("btnOk");
     play.wait(2.2f);
     EXPECT_FALSE(play.inputOn()) << "the wrong print is still being shown";
-    EXPECT_FALSE(play.heard(kWrong));
+    EXPECT_FALSE(play.heard(kAnswerError));
     play.waitForInput();
-    EXPECT_TRUE(play.heard(kWrong));
+    EXPECT_TRUE(play.heard(kAnswerError));
     press("btnLeft");
     EXPECT_TRUE(print(0));
     for (size_t customer = 4; customer < kRightPhoto.size(); ++customer) EXPECT_TRUE(print(kRightPhoto[customer] - 1));
@@ -126,14 +126,14 @@ TEST_F(TraitsTest, OnlyTheGapUnderTheBaseShowsItAndAPreviewNeverFillsAGap) {
         play.waitForInput();
     };
     carry(1, {11, 10});
-    EXPECT_TRUE(play.heard(kWrong)) << "green does not fit where blue belongs";
+    EXPECT_TRUE(play.heard(kAnswerError)) << "green does not fit where blue belongs";
     carry(4, {11, 10});
-    EXPECT_FALSE(play.heard(kWrong));
-    EXPECT_FALSE(play.heard(kRight)) << "the yellow gap is still empty";
+    EXPECT_FALSE(play.heard(kAnswerError));
+    EXPECT_FALSE(play.heard(kAnswerRight)) << "the yellow gap is still empty";
 
     EXPECT_FALSE(drop(4, 11));
     EXPECT_TRUE(drop(3, 11));
-    EXPECT_TRUE(play.heard(kRight));
+    EXPECT_TRUE(play.heard(kAnswerRight));
     play.waitForInput();
     for (int strand = 2; strand <= 5; ++strand) fillStrand(strand);
     waitForQuizEnd();

@@ -18,10 +18,6 @@ public:
     static constexpr int kStrands = 43;
     static constexpr int kNextTopic = 44;
 
-    // The cues of a right and of a wrong answer.
-    static constexpr char kRight[] = "AnswerRight";
-    static constexpr char kWrong[] = "AnswerError";
-
     /// Where each customer's child stands in that customer's carousel.
     static inline const std::vector kRightPhoto{2, 3, 4, 6, 2, 3};
 
@@ -114,11 +110,7 @@ public:
     /// Looks through the carousel with the right arrow and prints. Returns whether the print was cheered.
     bool print(int rightTaps) {
         for (int tap = 0; tap < rightTaps; ++tap) press("btnRight");
-        play.sounds.clear();
-        press("btnOk");
-        play.waitForInput();
-        EXPECT_NE(play.heard(kRight), play.heard(kWrong));
-        return play.heard(kRight);
+        return judged("btnOk");
     }
 
     void joinGene(int card, int firstSegment = 1) {
@@ -140,7 +132,7 @@ public:
         play.sounds.clear();
         play.drag("answArea/option" + std::to_string(colour) + "/dragArea", slotAt(slot), 0.6f);
         play.waitForInput();
-        return !play.heard(kWrong);
+        return !play.heard(kAnswerError);
     }
 
     void fillStrand(int strand, size_t firstGap = 0) {

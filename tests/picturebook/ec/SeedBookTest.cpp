@@ -1,67 +1,18 @@
+#include "picturebook/ec/SeedWalk.h"
 #include "support/PictureBookTest.h"
 
 namespace lumo {
 namespace {
 
-constexpr int kLevel = 1;
-
-class SeedBookTest : public PictureBookTest {
+class SeedBookTest : public PictureBookTestOf<SeedWalk> {
 protected:
     static ObjectRef part(std::string_view name) { return book().page_now->findDeep(name); }
     static bool shown(std::string_view name) { return part(name)->activeInHierarchy(); }
-
-    void growSeeds() {
-        tapHand();
-        for (const char* seed : {"corn/seedBtn", "sunflower/seedBtn", "grass/seedBtn"}) play.tap(seed);
-    }
-
-    void findPlants(int count) {
-        for (int i = 0; i < count; ++i) play.tap("bubble0");
-    }
-
-    void watchJourneys() {
-        tapHand();
-        tapHand();
-        play.tap("water/kuang");
-        play.tap("land/kuang");
-    }
-
-    void dropSeed(int seed, std::string_view frame) {
-        const std::string handle = "slot" + std::to_string(seed) + "/handle";
-        play.waitForTarget(handle);
-        play.wait(0.6f);
-        play.drag(handle, at(frame));
-        play.wait(0.5f);
-    }
-
-    /// Never scrolls: the tray has to bring each seed into view.
-    void sortSeeds(std::string_view cattail) {
-        const std::array<std::string_view, 10> frames{"wind",  "water", "land",  "land", "wind",
-                                                      "water", "land",  cattail, "wind", "land"};
-        for (int seed = 0; seed < std::ssize(frames); ++seed) dropSeed(seed, frames[seed]);
-    }
 };
 
 TEST_F(SeedBookTest, PlaysFromTitleToStoneAndOn) {
     play.book(kLevel, 0);
-    chooseGame(1);
-    growSeeds();
-    expectPageFinished();
-    turnToQuiz();
-    findPlants(5);
-    expectPageFinished();
-    goOn();
-    waitForPage(4);
-    watchJourneys();
-    expectPageFinished();
-    turnToQuiz();
-    EXPECT_FALSE(DataManager::Ins().HasStone(kLevel));
-    sortSeeds("wind");
-    expectPageFinished();
-    EXPECT_TRUE(DataManager::Ins().HasStone(kLevel));
-    EXPECT_EQ(play.errors, std::vector<std::string>{});
-    goOn();
-    EXPECT_TRUE(play.waitUntil([&] { return play.app().level == kLevel + 1; }));
+    playThrough();
     // Whatever the next book logs is its own tests' business.
     play.errors.clear();
 }

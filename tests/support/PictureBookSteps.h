@@ -17,8 +17,22 @@ public:
     static GameBookManager& book() { return *GameBookManager::ins; }
     static bool recorded(int level, int page) { return DataManager::Ins().isQGameOver(level, page); }
 
-    /// Where an object of the current page is in the window; the first of that name.
-    Vec2 at(std::string_view name) const { return play.toWindow(book().page_now->findDeep(name)->position()); }
+    /// The first object of that name on the current page, or a path below it ("panel/ok").
+    static ObjectRef part(std::string_view path) {
+        const size_t slash = path.find('/');
+        const ObjectRef first = book().page_now->findDeep(path.substr(0, slash));
+        return slash == std::string_view::npos ? first : first->find(path.substr(slash + 1));
+    }
+    /// Where that object is in the window.
+    Vec2 at(std::string_view path) const { return play.toWindow(part(path)->position()); }
+
+    static bool over() { return book().currentGamePage()->state == PageState::Over; }
+
+    /// Whether that control takes a tap once input is on.
+    bool offered(std::string_view control) {
+        play.waitForInput();
+        return play.target(control).has_value();
+    }
 
     void waitForPage(int page) {
         ASSERT_TRUE(play.waitUntil([&] { return play.app().page == page && !book().isMoving(); })) << "page " << page;

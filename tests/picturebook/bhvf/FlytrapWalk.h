@@ -31,11 +31,6 @@ public:
         EXPECT_EQ(play.app().page, 8);
     }
 
-    bool offered(std::string_view control) {
-        play.waitForInput();
-        return play.target(control).has_value();
-    }
-
     /// Presses OK and tells whether the answer was taken as right.
     bool confirm() {
         play.sounds.clear();

@@ -6,7 +6,6 @@ namespace {
 
 class SeedBookTest : public PictureBookTestOf<SeedWalk> {
 protected:
-    static ObjectRef part(std::string_view name) { return book().page_now->findDeep(name); }
     static bool shown(std::string_view name) { return part(name)->activeInHierarchy(); }
 };
 

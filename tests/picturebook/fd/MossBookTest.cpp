@@ -11,8 +11,6 @@ namespace {
 
 class MossBook : public PictureBookTestOf<MossWalk> {
 protected:
-    static bool over() { return book().currentGamePage()->state == PageState::Over; }
-
     static Vec2 bubbleOf(const std::string& patch) { return part(patch)->find("bubble")->position(); }
     static bool shown(const std::string& patch, std::string_view child) {
         return part(patch)->find(child)->activeInHierarchy();

@@ -49,7 +49,6 @@ public:
     }
 
     static std::string str(int n) { return std::to_string(n); }
-    static ObjectRef part(std::string_view name) { return book().page_now->findDeep(name); }
 
     // Page 2.
     void dropMossInto(int frame) {

@@ -6,7 +6,6 @@ namespace {
 
 class FruitBook : public PictureBookTestOf<FruitWalk> {
 protected:
-    static bool over() { return book().currentGamePage()->state == PageState::Over; }
     /// Whether the sign of that fruit is in the basket.
     static bool inBasket(Fruit fruit) { return part("signs")->find(numbered("sign", fruit)) != nullptr; }
 };
@@ -56,10 +55,10 @@ TEST_F(FruitBook, BoardTakesAFruitAtATimeAndEachPartOnlyInItsBowl) {
 
     openOnBoard(0);
     EXPECT_TRUE(part("opened0")->activeSelf());
-    const Vec2 seedPlace = place("opened0/seed");
+    const Vec2 seedPlace = at("opened0/seed");
     play.drag("handles/h0", at("frame2"), 0.8f);
     play.wait(0.5f);
-    EXPECT_LT(glm::distance(place("opened0/seed"), seedPlace), 1) << "the flesh's bowl takes no seed";
+    EXPECT_LT(glm::distance(at("opened0/seed"), seedPlace), 1) << "the flesh's bowl takes no seed";
     EXPECT_TRUE(play.heard("UserErrorSound"));
     fileParts();
 
@@ -101,7 +100,7 @@ TEST_F(FruitBook, SeeThroughCountsOnlyFruitsEatenWithTheGlassAside) {
     EXPECT_FALSE(part("cut1")->activeSelf());
 
     // Half open, no sign can be tapped.
-    play.drag(place("lens/from"), (place("lens/from") + place("lens/to")) / 2.f, 1);
+    play.drag(at("lens/from"), (at("lens/from") + at("lens/to")) / 2.f, 1);
     play.wait(0.3f);
     EXPECT_FALSE(play.target("signs/sign1"));
     EXPECT_FALSE(play.target("game/flash"));

@@ -47,13 +47,6 @@ public:
         EXPECT_TRUE(play.waitUntil([&] { return play.app().level == kLevel + 1; }));
     }
 
-    /// The first object of that name on the page, or a path below it.
-    static ObjectRef part(std::string_view path) {
-        const size_t slash = path.find('/');
-        const ObjectRef first = book().page_now->findDeep(path.substr(0, slash));
-        return slash == std::string_view::npos ? first : first->find(path.substr(slash + 1));
-    }
-    Vec2 place(std::string_view path) const { return play.toWindow(part(path)->position()); }
     static std::string numbered(std::string_view name, int i) { return std::string(name) + std::to_string(i); }
 
     // The peach.
@@ -81,8 +74,8 @@ public:
 
     // The see-through.
     void slideGlass(bool open) {
-        const Vec2 from = place("lens/from");
-        const Vec2 to = place("lens/to");
+        const Vec2 from = at("lens/from");
+        const Vec2 to = at("lens/to");
         play.waitForTarget("lens");
         play.drag(open ? from : to, open ? to : from, 1);
         play.wait(0.3f);

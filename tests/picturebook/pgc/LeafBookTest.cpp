@@ -8,9 +8,7 @@ namespace {
 
 class LeafBook : public PictureBookTestOf<LeafWalk> {
 protected:
-    float cardAngle(int card) const { return find("card" + std::to_string(card))->rotation; }
-
-    static bool over() { return book().currentGamePage()->state == PageState::Over; }
+    float cardAngle(int card) const { return part("card" + std::to_string(card))->rotation; }
 };
 
 TEST_F(LeafBook, PlaysFromTitleToStoneAndLeadsOn) {
@@ -88,13 +86,13 @@ TEST_F(LeafBook, WorkPageEndsWhenBothSidesHaveBeenWatched) {
     EXPECT_FALSE(play.target("game/play1")) << "the guide's next step is the switch";
     tapHand();
     play.wait(1.5f);
-    EXPECT_EQ(find("stage0")->component<Animator>()->getInteger(AnimatorValue::isRightInt), 1);
+    EXPECT_EQ(part("stage0")->component<Animator>()->getInteger(AnimatorValue::isRightInt), 1);
 
     // The running story's button pauses it, and a second tap lets it go on.
     play.tap("game/play0");
     play.wait(3);
     play.tap("game/play0");
-    const Ref<Animator> story = find("stage0")->component<Animator>();
+    const Ref<Animator> story = part("stage0")->component<Animator>();
     const float pausedAt = story->progress();
     play.wait(2);
     EXPECT_EQ(story->progress(), pausedAt);
@@ -128,7 +126,7 @@ TEST_F(LeafBook, SignQuizWantsTheRightSignAndTakesNoMoreAfterTheLast) {
     play.wait(4);
     EXPECT_TRUE(play.heard("wrong1"));
     EXPECT_TRUE(play.heard("AnswerError"));
-    EXPECT_FALSE(find("toggle1")->component<Toggle>()->isOn()) << "a wrong answer clears the choice";
+    EXPECT_FALSE(part("toggle1")->component<Toggle>()->isOn()) << "a wrong answer clears the choice";
 
     answerScenes(1);
     EXPECT_TRUE(play.waitUntil([] { return over(); }));
@@ -140,7 +138,7 @@ TEST_F(LeafBook, SignQuizWantsTheRightSignAndTakesNoMoreAfterTheLast) {
     replay();
     play.waitForTarget("toggles/toggle0");
     EXPECT_TRUE(play.heard("PGC/question"));
-    EXPECT_TRUE(find("scene0")->activeSelf());
+    EXPECT_TRUE(part("scene0")->activeSelf());
     answerScenes();
     expectPageFinished();
 }
@@ -148,7 +146,7 @@ TEST_F(LeafBook, SignQuizWantsTheRightSignAndTakesNoMoreAfterTheLast) {
 TEST_F(LeafBook, ClipRelaysPlayTheBooksSounds) {
     play.book(kLevel, 5);
     play.waitForTarget("toggles/toggle0");
-    const Ref<PGCAnimAction03> relay = find("scenes")->add<PGCAnimAction03>();
+    const Ref<PGCAnimAction03> relay = part("scenes")->add<PGCAnimAction03>();
     play.sounds.clear();
     relay->onClipCall("playSoundLoop", static_cast<float>(LifePGCSoundType::LifePGC05_level3bg));
     relay->onClipCall("playSoundLoop", static_cast<float>(LifePGCSoundType::LifePGC05_level3bg));

@@ -50,14 +50,12 @@ public:
         EXPECT_TRUE(play.waitUntil([&] { return play.app().level == kLevel + 1; }));
     }
 
-    ObjectRef find(std::string_view name) const { return book().page_now->findDeep(name); }
-
     /// Swings a card about its hinge, at the top left, by about `degrees` anticlockwise.
     void swingCard(int card, float degrees) {
         const std::string index = std::to_string(card);
         play.waitForTarget("grip" + index);
-        const Vec2 hinge = find("card" + index)->position();
-        const Vec2 from = find("grip" + index)->position();
+        const Vec2 hinge = part("card" + index)->position();
+        const Vec2 from = part("grip" + index)->position();
         const float turn = glm::radians(degrees);
         const Vec2 arm = from - hinge;
         const Vec2 to = hinge + Vec2{arm.x * std::cos(turn) - arm.y * std::sin(turn),

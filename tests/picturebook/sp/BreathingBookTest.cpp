@@ -6,10 +6,6 @@ namespace {
 
 class BreathingBookTest : public PictureBookTestOf<BreathingWalk> {
 protected:
-    bool offered(std::string_view control) {
-        play.waitForInput();
-        return play.target(control).has_value();
-    }
     int timesHeard(std::string_view part) const {
         return static_cast<int>(std::ranges::count_if(
             play.sounds, [&](const std::string& s) { return s.find(part) != std::string::npos; }));

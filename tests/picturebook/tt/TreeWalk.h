@@ -80,8 +80,6 @@ public:
             pressOk();
         }
     }
-
-    static bool over() { return book().currentGamePage()->state == PageState::Over; }
 };
 
 }  // namespace lumo

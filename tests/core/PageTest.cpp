@@ -176,6 +176,27 @@ TEST_F(Pages, ShakesAndPulsesEndWhereTheyBegan) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Pages, APulseBegunDuringAnotherKeepsTheSize) {
+    const ObjectRef patch = box("patch");
+    float largest = 0;
+    for (int step = 0; step < 80; ++step) {
+        if (step < 5) BookTools::ObjScaleAnim(patch, 1, 1.1f, 0.3f, 4);
+        play.wait(0.05f);
+        largest = std::max(largest, patch->localScale.x);
+    }
+    EXPECT_LE(largest, 1.1f + 1e-4f) << "no pulse starts from a swollen size";
+    EXPECT_EQ(patch->localScale, Vec2(1));
+
+    BookTools::ObjScaleAnim(patch, 1, 1.1f, 0.3f, 1);
+    play.wait(0.2f);
+    BookTools::StopScaleAnim();
+    play.wait(0.2f);
+    const Vec2 stopped = patch->localScale;
+    BookTools::ObjScaleAnim(patch, 1, 1.1f, 0.3f, 1);
+    play.wait(1);
+    EXPECT_EQ(patch->localScale, stopped) << "a stopped pulse leaves its scale, which the next one rests at";
+}
+
 class Guide : public CoreTest {
 protected:
     void expectHandAt(Vec2 world) {

@@ -1,5 +1,7 @@
 #include "core/ui/BookTools.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "core/app/Singleton.h"
@@ -15,13 +17,44 @@
 namespace lumo {
 namespace {
 
-/// Owns the running pulses, so that they can be stopped together.
-struct Pulses : Tracked, Singleton<Pulses> {};
+/// Owns the running pulses, so that they can be stopped together, and the scale at which each pulsing object rests.
+/// A pulse begun while another runs on the same object pulses about that rest, not about a scale half-way through
+/// the other, and only the last of them to end restores it: an object pulsed again and again keeps its size.
+struct Pulses : Tracked, Singleton<Pulses> {
+    struct Resting {
+        ObjectRef obj;
+        Vec2 scale;
+        int running = 0;
+    };
+    std::vector<Resting> resting;
+
+    Vec2 begin(ObjectRef obj) {
+        std::erase_if(resting, [](const Resting& rest) { return !rest.obj; });
+        for (Resting& rest : resting) {
+            if (rest.obj != obj) continue;
+            ++rest.running;
+            return rest.scale;
+        }
+        return resting.emplace_back(obj, obj->localScale, 1).scale;
+    }
+
+    /// Whether no other pulse runs on the object.
+    bool end(ObjectRef obj) {
+        const auto found = std::ranges::find_if(resting, [&](const Resting& rest) { return rest.obj == obj; });
+        if (found == resting.end()) return true;
+        if (--found->running > 0) return false;
+        resting.erase(found);
+        return true;
+    }
+};
 
 Routine IEObjScaleAnim(ObjectRef obj, float minScale, float maxScale, float time, int count) {
-    const Vec2 start = obj->localScale;
+    const Vec2 start = Pulses::getInstance().begin(obj);
     for (int pulse = 0; count < 0 || pulse < count; ++pulse) {
-        if (!obj || !obj->activeInHierarchy()) co_return;
+        if (!obj || !obj->activeInHierarchy()) {
+            Pulses::getInstance().end(obj);
+            co_return;
+        }
         for (const float scale : {maxScale, minScale}) {
             if (obj) Tween::scale(obj, start * scale, time);
             co_await seconds(time);
@@ -29,7 +62,7 @@ Routine IEObjScaleAnim(ObjectRef obj, float minScale, float maxScale, float time
     }
     // The last tween ends later in this frame than the wait does.
     co_await nextFrame();
-    if (obj) obj->localScale = start;
+    if (Pulses::getInstance().end(obj) && obj) obj->localScale = start;
 }
 
 }  // namespace
@@ -73,6 +106,7 @@ void BookTools::ObjScaleAnim(ObjectRef obj, float minScale, float maxScale, floa
 
 void BookTools::StopScaleAnim() {
     Routines::stopAllOf(&Pulses::getInstance());
+    Pulses::getInstance().resting.clear();
 }
 
 void BookTools::stopAllAnimAndSound(ObjectRef parentNode) {

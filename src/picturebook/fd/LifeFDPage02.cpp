@@ -6,6 +6,7 @@
 #include "core/window/AlertWndMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Log.h"
 #include "engine/draw/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -165,6 +166,7 @@ private:
             slideHint(index);
             return;
         }
+        Log::info("qvtest PlaySoundOnce LifeFD02_iconClick index=" + std::to_string(index));
         play(LifeFD02_iconClick, index, Only);
         const ObjectRef sign = paizisArr[index];
         Tween::killAll(sign);

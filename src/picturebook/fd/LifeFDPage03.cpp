@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 #include "picturebook/GameBookPage.h"
@@ -105,12 +106,14 @@ private:
     void GameUpdate() {
         const int n = nowIndex;
         GameInputControll(ChooseFirst, kSceneLock.at(n));
+        Log::info("qvtest GameUpdate()");
         OKBtn->setActive(true);
         setTrigger(OKBtn, true);
         for (int i = 0; i < std::ssize(sceneAnimsArr); ++i) offStage(i);
         sceneAnimsArr[n]->object()->localPosition.x = 0;
         paizisArr[n]->setActive(true);
         play(LifeFD03_XiaYU, n, Only);
+        Log::info("qvtest PlaySoundOnce LifeFD03_IndexVoice");
         play(LifeFD03_IndexVoice, n, Overlap);
         for (int k = 0; k < paizisArr[n]->childCount(); ++k) {
             paizisArr[n]->child(k)->setPosition(paiziPos->child(kRightData[n][k] == 1 ? 0 : 1)->position());
@@ -212,6 +215,7 @@ private:
 
     Routine IEStopAllSounds() {
         co_await seconds(kSoundsStop);
+        Log::info("qvtest StopAllSounds");
         BaseSoundsController::StopAllSounds();
     }
 

@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/BookTools.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 #include "picturebook/GameBookPage.h"
@@ -143,9 +144,13 @@ private:
         setTrigger(qipaoBtns[index], true);
         SetTiShiAnim(false);
         GameInputControll(TapBubble, t0 + t1);
+        Log::info("qvtest IEpaiziBtnDownEvent waitTime0=" + std::to_string(t0) + " waitTime1=" + std::to_string(t1));
         after(t0, [this, index] {
             sceneAnimsArr[index]->setBool(AnimatorValue::isPlay, true);
             sceneAnimsArr[index]->setTrigger(AnimatorValue::isTrigger);
+            const Vec2 at = qipaoBtns[index]->position();
+            Log::info("qvtest qipaoBtnScaleAnimCor index=" + std::to_string(index) + " qipaoImgs[index].transform=(" +
+                      std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
         });
     }
 
@@ -153,6 +158,7 @@ private:
         PublickSoundsController::Ins->PlayUserOnClick(this);
         finishGuide();
         if (bubble(index)->isOn()) {
+            Log::info("qvtest qipaoBtnsDownEvent PlaySoundOnce inde=" + std::to_string(index));
             play(LifeFD04_Taixianqipao, index, Only);
             return;
         }

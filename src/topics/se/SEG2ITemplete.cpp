@@ -3,6 +3,7 @@
 #include "book/kit/Kit.h"
 #include "core/sound/SoundUtils.h"
 #include "core/ui/UITools.h"
+#include "engine/base/Log.h"
 
 namespace lumo {
 namespace {
@@ -154,7 +155,11 @@ void SEG2ITemplete::activeScene(int sceneNo) {
 void SEG2ITemplete::onEvent(EUIEvent eId, const EventArgs& objs) {
     if (eId == SEG2IT_ON_BTN_OPTION_CLICK) {
         const int no = objs.getInt(0);
-        if (no != m_curDogPathNo) activeScene(no);
+        if (no == m_curDogPathNo) {
+            Log::info("qvtest SEG2IT_ON_BTN_OPTION_CLICK m_curDogPathNo == sceneNo");
+        } else {
+            activeScene(no);
+        }
     } else if (eId == SEG2IT_ON_SCENE_ANIM_COMPLETE) {
         m_curDogPathNo = objs.getInt(0);
         if (m_curDogPathNo != m_curSceneNo) return;

@@ -256,13 +256,16 @@ TEST_F(Servers, PlayGoesOnWhileAReplyNeverComes) {
     address = server.url("/silent/");
     restart();
     askEverything();
-    AlertWndTools::openServiceWnd();
-    play.tap("btnService");
+    windows().showWnd(AlertWndMgr::COMMEN_WND);
+    const size_t waiting = play.engine().services().http.pending();
+    play.tap("btnAgreePrivacy");
     play.wait(30);
-    play.tap("btnOk");
+    EXPECT_EQ(play.engine().services().http.pending(), waiting + 1);
+    play.tap("btnClose");
+    play.wait(1);
     EXPECT_THAT(open(), IsEmpty());
     EXPECT_EQ(answers + emptyAnswers, 0);
-    EXPECT_EQ(play.engine().services().http.pending(), 4u) << "the window's own request went with it";
+    EXPECT_EQ(play.engine().services().http.pending(), waiting) << "the window's own request went with it";
 }
 
 TEST_F(Servers, TheLettersShowTheNoticeAndSurviveABadPicture) {

@@ -1,4 +1,4 @@
-// The privacy text, whatever HTML the server sends, shown in the consent window's web view: nothing breaks, the
+// The privacy text, whatever HTML the server sends, shown in the letters' web view: nothing breaks, the
 // page is laid out and painted, and nothing that it refers to is loaded or opened.
 #include <cmath>
 #include <filesystem>
@@ -34,12 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto folder = play.platform().storage().directory();
     const std::size_t files = filesIn(folder);
 
-    AlertWndMgr::getInstance().showWnd(AlertWndMgr::SERVICE_WND);
-    play.tap("btnService");
+    AlertWndMgr::getInstance().showWnd(AlertWndMgr::COMMEN_WND);
+    play.waitForReplies();
+    const std::size_t requests = run.requests.size();
+    play.tap("btnAgreePrivacy");
     play.waitForReplies();
     play.wait(1);
 
-    const ObjectRef content = AlertWndMgr::getInstance().getWndObjByName("ServiceWnd")->findDeep("content");
+    const ObjectRef content = AlertWndMgr::getInstance().getWndObjByName(AlertWndMgr::COMMEN_WND)->findDeep("content");
     require(content && std::isfinite(content->size.y) && content->size.y >= 0, "the page has a height");
     for (const ObjectRef& strip : content->children()) {
         // Painting a strip for the hit test needs no GL.
@@ -50,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     play.wait(1);
 
     require(play.errors.empty(), "an error line: " + (play.errors.empty() ? "" : play.errors.front()));
-    require(run.requests.size() == 1, "the page made a request");
+    require(run.requests.size() == requests + 1, "the page made a request");
     require(play.platform().system().openedUrls.empty(), "the page opened an address");
     require(filesIn(folder) == files, "the page wrote a file");
     return 0;

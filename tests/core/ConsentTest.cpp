@@ -1,6 +1,7 @@
 #include "CoreTest.h"
 #include "app/App.h"
 #include "core/app/GlobalCfg.h"
+#include "core/net/BundledReplies.h"
 #include "engine/Services.h"
 #include "engine/ui/WebView.h"
 
@@ -44,6 +45,7 @@ TEST_F(Consent, NothingIsSentWhileItIsNotGivenNorWhenItIsDeclined) {
     play.wait(1);
     const ObjectRef window = Object::findInScene("ServiceWnd");
     EXPECT_TRUE(window->component<WebView>()->shown()) << "the terms that came with the app";
+    EXPECT_THAT(bundledPrivacyText(), HasSubstr("同意之后，它会连接自己的服务器")) << "those of a build with servers";
     EXPECT_GT(window->find("webView/view/content")->childCount(), 0);
     play.tap("webView/close");
     EXPECT_THAT(urls, IsEmpty());

@@ -1,5 +1,6 @@
 #include "CoreTest.h"
 #include "core/app/AppHooks.h"
+#include "core/net/BundledReplies.h"
 #include "core/sound/BGMContreller.h"
 #include "core/ui/ResMgr.h"
 #include "core/window/NoticeWnd.h"
@@ -109,6 +110,7 @@ TEST_F(Windows, ConsentIsStoredAndARefusalQuits) {
     AlertWndTools::openServiceWnd();
     play.tap("btnService");
     EXPECT_TRUE(Object::findInScene("ServiceWnd")->component<WebView>()->shown());
+    EXPECT_THAT(bundledPrivacyText(), HasSubstr("这个版本不连接任何服务器"));
     play.tap("webView/close");
     play.tap("btnOk");
     EXPECT_EQ(saved()["AgreeService"], true);

@@ -10,6 +10,8 @@ namespace lumo {
 namespace {
 
 constexpr int kNotImplemented = 501;
+// A request must have a web address, even one that never leaves the process.
+constexpr char kInProcess[] = "https://bundled.invalid/";
 
 HttpResponse answer(const HttpRequest& request) {
     const std::string endpoint = request.url.substr(request.url.rfind('/') + 1);
@@ -24,15 +26,15 @@ HttpResponse answer(const HttpRequest& request) {
 }  // namespace
 
 std::string bundledPrivacyText() {
-    const auto bytes = Engine::get().pack().blob(AssetKind::File, "text/privacy");
+    const bool withServers = GlobalCfg::getInstance().PLT_SERVER_BASE_URL != kInProcess;
+    const auto bytes = Engine::get().pack().blob(AssetKind::File, withServers ? "text/privacy-online" : "text/privacy");
     return {bytes.begin(), bytes.end()};
 }
 
 void useBundledRepliesWithoutHosts() {
     GlobalCfg& cfg = GlobalCfg::getInstance();
     if (!cfg.PLT_SERVER_BASE_URL.empty()) return;
-    // A request must have a web address, even one that never leaves the process.
-    cfg.NOR_SERVER_BASE_URL = cfg.PLT_SERVER_BASE_URL = "https://bundled.invalid/";
+    cfg.NOR_SERVER_BASE_URL = cfg.PLT_SERVER_BASE_URL = kInProcess;
     Engine::get().services().http.setResponder(answer);
 }
 

@@ -4,7 +4,7 @@
 
 namespace lumo {
 
-/// The privacy text that comes with the app.
+/// The privacy text that comes with the app: that of a build without servers, or with them.
 std::string bundledPrivacyText();
 
 /// In a build without servers, answers every request in-process: this version is current, there is no notice,

@@ -6,6 +6,7 @@
 #include "core/sound/AAudioMgr.h"
 #include "core/ui/ObjZhenDong.h"
 #include "core/ui/UITools.h"
+#include "engine/base/Log.h"
 
 namespace lumo {
 namespace {
@@ -118,6 +119,15 @@ void GOPAnswArea::enableInput(bool enabled) {
 
 void GOPAnswArea::enableInputBtnAnsw(bool enabled) {
     UITools::enableInput(m_btnAnsw, enabled);
+}
+
+void GOPAnswArea::enableInputOption(int index, bool enabled) {
+    if (index < 0 || index >= std::ssize(m_btnOptions)) {
+        Log::info("qvtest enableInputOption error out of index:" + std::to_string(index) +
+                  " m_btnOptions.count=" + std::to_string(m_btnOptions.size()));
+        return;
+    }
+    m_btnOptions[index].enableInput(enabled);
 }
 
 void GOPSceneAnimElem::init(ObjectRef obj, const std::string& animPath, Callbacks callbacks) {

@@ -63,7 +63,8 @@ public:
 
     void enableInput(bool enabled);
     void enableInputBtnAnsw(bool enabled);
-    void enableInputOption(int index, bool enabled) { m_btnOptions.at(index).enableInput(enabled); }
+    /// A number past the options is only noted: the guide of a scene with fewer options goes on without it.
+    void enableInputOption(int index, bool enabled);
 
 private:
     void choose(const OptionBtn& chosen);

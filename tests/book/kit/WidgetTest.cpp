@@ -3,6 +3,7 @@
 #include "book/kit/Carousels.h"
 #include "book/kit/DragComp.h"
 #include "book/kit/GBaseWnd.h"
+#include "book/kit/GOPScene.h"
 #include "book/kit/Kit.h"
 #include "book/kit/TabBar.h"
 #include "book/kit/TimeBar.h"
@@ -228,6 +229,24 @@ TEST_F(WidgetTest, AnimatedButtonsReportTheirTaps) {
         EXPECT_FALSE(play.target("tip/btnArea"));
     }
     EXPECT_EQ(log, "down click fish question answer");
+}
+
+TEST_F(WidgetTest, AGuideStepNamingAnOptionPastTheRowSwitchesNothing) {
+    const ObjectRef area = box("answerArea", root);
+    box("btnAnsw", area, {0, -400});
+    const ObjectRef options = box("options", area);
+    for (int i = 0; i < 2; ++i) {
+        const ObjectRef option = box("option" + std::to_string(i + 1), options, {i * 400.f - 200, 300});
+        box("content", option);
+        box("clickArea", option);
+    }
+    GOPAnswArea answers;
+    answers.init(
+        area, [](int) {}, [] {});
+    for (const int index : {-1, 2, 1}) answers.enableInputOption(index, true);
+    EXPECT_FALSE(play.target("option1/clickArea"));
+    EXPECT_TRUE(play.target("option2/clickArea"));
+    EXPECT_TRUE(play.errors.empty());
 }
 
 }  // namespace

@@ -229,7 +229,8 @@ Routine ECPage03::IEZhiWuBtnOnClick() {
     bubbles->setActive(false);
     showFromStart(ZhiWuAnims->child(plant()));
     play(LifeECPublic_ZhiWuGrow, SoundPlayType::Only);
-    co_await seconds(2);
+    // Long enough to watch the plant grow, cheer and take its visitor.
+    co_await seconds(3);
 
     if (last) {
         GameOver(1);

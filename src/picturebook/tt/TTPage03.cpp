@@ -149,6 +149,8 @@ void TTPage03::dealCard(ObjectRef card, Vec2 slot, float delay) {
     info->restPosition = slot + Vec2{upTo(deviationValue), upTo(deviationValue)} * kPixelsPerUnit;
     info->restRotation = upTo(roteValue);
 
+    // A deal waits for its turn: one begun again must not leave the last one's moves behind.
+    Tween::killAll(card);
     card->setParent(cardPanel, false);
     card->localPosition = frameOf(card)->localPosition;
     card->setScale(0);

@@ -23,8 +23,8 @@ constexpr int kQuestions = 5;
 // Bubble 0 holds the plant, the next four hold other things, and the rest are small and empty.
 constexpr int kWrongAnswers = 4;
 constexpr Vec2 kBubbleSize{360, 334};
-constexpr Vec2 kLeftTop{-490, 510};
-constexpr Vec2 kRightDown{510, -650};
+constexpr Vec2 kLeftTop{-600, 510};
+constexpr Vec2 kRightDown{600, -650};
 constexpr int kPlacesTried = 30;
 
 constexpr float kSeedAboveGround = -380;
@@ -153,7 +153,7 @@ void ECPage03::BubblesSetUp() {
 
 /// Gives a bubble a random size and place: the first one tried that is clear of the others, or else the roomiest.
 ECPage03::Place ECPage03::RandomPosBubbleAction(int index) {
-    const float scale = isEmptyBubble(index) ? Random::range(0.2f, 0.6f) : Random::range(0.7f, 1.f);
+    const float scale = isEmptyBubble(index) ? Random::range(0.2f, 0.6f) : Random::range(0.82f, 1.f);
     const Vec2 half = kBubbleSize * scale / 2.f;
     float mostRoom = std::numeric_limits<float>::lowest();
     for (int tried = 0; tried < kPlacesTried && mostRoom < 0; ++tried) {
@@ -229,7 +229,8 @@ Routine ECPage03::IEZhiWuBtnOnClick() {
     bubbles->setActive(false);
     showFromStart(ZhiWuAnims->child(plant()));
     play(LifeECPublic_ZhiWuGrow, SoundPlayType::Only);
-    co_await seconds(2);
+    // Long enough to watch the plant grow, cheer and take its visitor.
+    co_await seconds(3);
 
     if (last) {
         GameOver(1);

@@ -16,6 +16,8 @@ using enum LifeTTSoundType;
 constexpr int kCardsOfAKind = 4;
 constexpr float kTitleTime = 3.5f;
 constexpr float kDealTime = 1;
+/// The cards leave the boxes one after another, as if dealt.
+constexpr float kDealGap = 0.07f;
 constexpr float kMoveTime = 0.3f;
 constexpr float kDragSoundTime = 0.6f;
 constexpr Vec2 kAboveFrame{0, 200};
@@ -113,7 +115,7 @@ void TTPage03::PlayTitleSound() {
 Routine TTPage03::IEGame() {
     setTriggers(cards, false);
     CardPosAwake();
-    co_await seconds(kDealTime);
+    co_await seconds(kDealTime + kDealGap * static_cast<float>(cards.size()));
     setTriggers(cards, !guiding());
     setTurnEnable(true);
     GameInputControll(0, 0);
@@ -130,28 +132,32 @@ void TTPage03::CardPosAwake() {
         frame->component<Toggle>()->setOn(false);
     }
     std::vector<ObjectRef> slots = cardPos->children();
+    float delay = 0;
     for (const ObjectRef card : cards) {
         const auto slot = slots.begin() + Random::range(0, static_cast<int>(slots.size()));
-        dealCard(card, (*slot)->localPosition);
+        dealCard(card, (*slot)->localPosition, delay);
+        delay += kDealGap;
         slots.erase(slot);
     }
     cards[0]->setAsLastSibling();
     play(LifeTT03_CradShow);
 }
 
-void TTPage03::dealCard(ObjectRef card, Vec2 slot) {
+void TTPage03::dealCard(ObjectRef card, Vec2 slot, float delay) {
     const auto upTo = [](float most) { return Random::range(-most, most); };
     const Ref<TTCard03> info = card->component<TTCard03>();
     info->restPosition = slot + Vec2{upTo(deviationValue), upTo(deviationValue)} * kPixelsPerUnit;
     info->restRotation = upTo(roteValue);
 
+    // A deal waits for its turn: one begun again must not leave the last one's moves behind.
+    Tween::killAll(card);
     card->setParent(cardPanel, false);
     card->localPosition = frameOf(card)->localPosition;
     card->setScale(0);
     card->setActive(true);
-    Tween::scale(card, 1, kDealTime).ease(Ease::OutQuint);
-    Tween::rotate(card, info->restRotation, kDealTime).ease(Ease::Linear);
-    Tween::moveLocal(card, info->restPosition, kDealTime).ease(Ease::Linear);
+    Tween::scale(card, 1, kDealTime).ease(Ease::OutQuint).delay(delay);
+    Tween::rotate(card, info->restRotation, kDealTime).ease(Ease::Linear).delay(delay);
+    Tween::moveLocal(card, info->restPosition, kDealTime).ease(Ease::OutBack).delay(delay);
 }
 
 void TTPage03::CardKuangDownEvent(int index, bool open) {

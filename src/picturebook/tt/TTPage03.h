@@ -48,7 +48,7 @@ private:
     void makeCard(int index);
     Routine IEGame();
     void CardPosAwake();
-    void dealCard(ObjectRef card, Vec2 slot);
+    void dealCard(ObjectRef card, Vec2 slot, float delay);
     void CardKuangDownEvent(int index, bool open);
 
     void CardBeginDragEvent(ObjectRef card);

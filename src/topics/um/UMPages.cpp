@@ -128,14 +128,14 @@ class UMG1Q : public UMG1QTemplete {
     int getTopicGamePageIndex() const override { return kFirstQuiz; }
 
     static UMG1QCfgModel::Photo getPhotoCfg(int no, std::string_view path) {
-        return {no, std::string(path) + std::to_string(no)};
+        return {no, baked(AssetKind::Picture, std::string(path) + "xh" + std::to_string(no))};
     }
 
     const UMG1QCfgModel& getCfgModel() const override {
         constexpr PagePaths at{"UM", "G1Q"};
         static const UMG1QCfgModel cfg = [&] {
             UMG1QCfgModel model{at.cfg("为客户打印出他们孩子的照片吧")};
-            const std::string photo = at.image("photo/xh");
+            const std::string photo = "image/game/UM/G1Q/photo/";
             const auto carousel = [&](std::initializer_list<int> photos) {
                 std::vector<UMG1QCfgModel::Photo> list;
                 for (const int no : photos) list.push_back(getPhotoCfg(no, photo));

@@ -1,8 +1,7 @@
 #include "topics/ca/CAPages.h"
 
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
 #include "book/kit/GameOptionPage.h"
+#include "book/kit/TopicIntro.h"
 #include "topics/ca/CAG1I.h"
 #include "topics/ca/CAG1Q.h"
 #include "topics/ca/CAG2I.h"
@@ -10,26 +9,12 @@
 namespace lumo {
 namespace {
 
-class CALoadingPage : public GameLoadingPage {
-    static constexpr char ANIM_PATH[] = "anim/game/CA/loading/01-daxiang_SkeletonData";
-    static constexpr char ANIM_NAME[] = "daiji";
-
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim(ANIM_PATH, ANIM_NAME);
-    }
-};
-
-class CAGameChoosePage : public GameChoosePage {
-    static constexpr char BG_PATH[] = "image/game/CA/gameChoose/gameChooseBg";
-    static constexpr char G1_PATH[] = "image/game/CA/gameChoose/g1";
-    static constexpr char G2_PATH[] = "image/game/CA/gameChoose/g2";
-
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg(BG_PATH);
-        setG1AndG2(G1_PATH, G2_PATH);
-    }
+constexpr TopicIntro kIntro{
+    .loadingAnim = "anim/game/CA/loading/01-daxiang_SkeletonData",
+    .loadingClip = "daiji",
+    .chooseBg = "image/game/CA/gameChoose/gameChooseBg",
+    .game1 = "image/game/CA/gameChoose/g1",
+    .game2 = "image/game/CA/gameChoose/g2",
 };
 
 /// Five newborns, and what each of them is fed.
@@ -59,7 +44,7 @@ class CAG2Q : public GameOptionPage {
 }  // namespace
 
 TopicPages caPages() {
-    return topicPages<CALoadingPage, CAGameChoosePage, CAG1I, CAG1Q, CAG2I, CAG2Q>();
+    return topicPages<kIntro, CAG1I, CAG1Q, CAG2I, CAG2Q>();
 }
 
 }  // namespace lumo

@@ -1,9 +1,8 @@
 #include "topics/eb/EBPages.h"
 
 #include "book/kit/GICardPage.h"
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
 #include "book/kit/Kit.h"
+#include "book/kit/TopicIntro.h"
 #include "core/guide/TipsManager.h"
 #include "topics/eb/EBG1QTemplete.h"
 #include "topics/eb/EBG2ITemplete.h"
@@ -14,19 +13,12 @@ namespace {
 
 constexpr char kWoodsLoop[] = "audio/game/EB/G1Q/森林背景音效_鸟鸣声";
 
-class EBLoadingPage : public GameLoadingPage {
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim("anim/game/EB/loading/loading_SkeletonData", "loading");
-    }
-};
-
-class EBGameChoosePage : public GameChoosePage {
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg("image/game/EB/gameChoose/bg");
-        setG1AndG2("image/game/EB/gameChoose/g1", "image/game/EB/gameChoose/g2");
-    }
+constexpr TopicIntro kIntro{
+    .loadingAnim = "anim/game/EB/loading/loading_SkeletonData",
+    .loadingClip = "loading",
+    .chooseBg = "image/game/EB/gameChoose/bg",
+    .game1 = "image/game/EB/gameChoose/g1",
+    .game2 = "image/game/EB/gameChoose/g2",
 };
 
 /// The beak, feathers, legs and wings of a bird.
@@ -413,7 +405,7 @@ private:
 }  // namespace
 
 TopicPages ebPages() {
-    return topicPages<EBLoadingPage, EBGameChoosePage, EBG1I, EBG1Q, EBG2I, EBG2Q>();
+    return topicPages<kIntro, EBG1I, EBG1Q, EBG2I, EBG2Q>();
 }
 
 }  // namespace lumo

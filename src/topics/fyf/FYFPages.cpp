@@ -2,8 +2,7 @@
 
 #include "book/home/FixedPages.h"
 #include "book/kit/GICardPage.h"
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
+#include "book/kit/TopicIntro.h"
 #include "core/guide/TipsManager.h"
 #include "topics/fyf/FYFG1QTemplete.h"
 #include "topics/fyf/FYFG2ITemplete.h"
@@ -12,26 +11,12 @@
 namespace lumo {
 namespace {
 
-class FYFLoadingPage : public GameLoadingPage {
-    static constexpr char ANIM_PATH[] = "anim/game/FYF/loading/loading_SkeletonData";
-    static constexpr char ANIM_NAME[] = "animation";
-
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim(ANIM_PATH, ANIM_NAME);
-    }
-};
-
-class FYFGameChoosePage : public GameChoosePage {
-    static constexpr char BG_PATH[] = "image/game/FYF/gameChoose/bg";
-    static constexpr char G1_PATH[] = "image/game/FYF/gameChoose/g1";
-    static constexpr char G2_PATH[] = "image/game/FYF/gameChoose/g2";
-
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg(BG_PATH);
-        setG1AndG2(G1_PATH, G2_PATH);
-    }
+constexpr TopicIntro kIntro{
+    .loadingAnim = "anim/game/FYF/loading/loading_SkeletonData",
+    .loadingClip = "animation",
+    .chooseBg = "image/game/FYF/gameChoose/bg",
+    .game1 = "image/game/FYF/gameChoose/g1",
+    .game2 = "image/game/FYF/gameChoose/g2",
 };
 
 /// Mouth, gullet, stomach, small and large intestine, beside a boy who shows where each lies.
@@ -156,7 +141,7 @@ class FYFG2I : public FYFG2ITemplete {
 }  // namespace
 
 TopicPages fyfPages() {
-    return topicPages<FYFLoadingPage, FYFGameChoosePage, FYFG1I, FYFG1Q, FYFG2I, FYFG2Q>();
+    return topicPages<kIntro, FYFG1I, FYFG1Q, FYFG2I, FYFG2Q>();
 }
 
 }  // namespace lumo

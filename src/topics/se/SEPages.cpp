@@ -1,9 +1,8 @@
 #include "topics/se/SEPages.h"
 
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
 #include "book/kit/GameOptionPage.h"
 #include "book/kit/Kit.h"
+#include "book/kit/TopicIntro.h"
 #include "core/guide/TipsManager.h"
 #include "topics/se/SEG1ITemplete.h"
 #include "topics/se/SEG2ITemplete.h"
@@ -14,19 +13,12 @@ namespace {
 
 using enum EUIEvent;
 
-class SELoadingPage : public GameLoadingPage {
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim("anim/game/SE/loading/loading_SkeletonData", "2_open");
-    }
-};
-
-class SEGameChoosePage : public GameChoosePage {
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg("image/game/SE/gameChoose/bg");
-        setG1AndG2("image/game/SE/gameChoose/g1", "image/game/SE/gameChoose/g2");
-    }
+constexpr TopicIntro kIntro{
+    .loadingAnim = "anim/game/SE/loading/loading_SkeletonData",
+    .loadingClip = "2_open",
+    .chooseBg = "image/game/SE/gameChoose/bg",
+    .game1 = "image/game/SE/gameChoose/g1",
+    .game2 = "image/game/SE/gameChoose/g2",
 };
 
 /// Sight, hearing, smell, taste and touch.
@@ -217,7 +209,7 @@ class SEG2Q : public SEG2QTemplete {
 }  // namespace
 
 TopicPages sePages() {
-    return topicPages<SELoadingPage, SEGameChoosePage, SEG1I, SEG1Q, SEG2I, SEG2Q>();
+    return topicPages<kIntro, SEG1I, SEG1Q, SEG2I, SEG2Q>();
 }
 
 }  // namespace lumo

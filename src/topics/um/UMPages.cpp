@@ -1,7 +1,6 @@
 #include "topics/um/UMPages.h"
 
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
+#include "book/kit/TopicIntro.h"
 #include "core/guide/TipsManager.h"
 #include "core/sound/AAudioMgr.h"
 #include "topics/um/UMG1ITemplete.h"
@@ -14,25 +13,12 @@ namespace {
 
 using enum EUIEvent;
 
-class UMLoadingPage : public GameLoadingPage {
-    static constexpr char ANIM_PATH[] = "anim/game/UM/loading/loading_SkeletonData";
-
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim(ANIM_PATH);
-    }
-};
-
-class UMGameChoosePage : public GameChoosePage {
-    static constexpr char BG_PATH[] = "image/game/UM/gameChoose/bg";
-    static constexpr char G1_PATH[] = "image/game/UM/gameChoose/g1";
-    static constexpr char G2_PATH[] = "image/game/UM/gameChoose/g2";
-
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg(BG_PATH);
-        setG1AndG2(G1_PATH, G2_PATH);
-    }
+constexpr TopicIntro kIntro{
+    .loadingAnim = "anim/game/UM/loading/loading_SkeletonData",
+    .loadingClip = "",
+    .chooseBg = "image/game/UM/gameChoose/bg",
+    .game1 = "image/game/UM/gameChoose/g1",
+    .game2 = "image/game/UM/gameChoose/g2",
 };
 
 /// The trait mixer. The guide leads through the first child: hair, eyes, skin, OK, and then hair again.
@@ -298,7 +284,7 @@ class UMG2Q : public UMG2QTemplete {
 }  // namespace
 
 TopicPages umPages() {
-    return topicPages<UMLoadingPage, UMGameChoosePage, UMG1I, UMG1Q, UMG2I, UMG2Q>();
+    return topicPages<kIntro, UMG1I, UMG1Q, UMG2I, UMG2Q>();
 }
 
 }  // namespace lumo

@@ -130,10 +130,7 @@ void TitleCardBtn::init(ObjectRef obj, Action onCardClick) {
     m_btnArea = find("btnArea");
     m_sa.initSmooth(find("anim"));
     m_sa.playLoop(ANIM_CLOSE_IDLE_NAME);
-    UITools::TriggerAddAction(m_btnArea, [this, onCardClick = std::move(onCardClick)] {
-        onCardClick();
-        m_firstClick = false;
-    });
+    UITools::TriggerAddAction(m_btnArea, [this, onCardClick = std::move(onCardClick)] { onCardClick(); });
 }
 
 void TitleCardBtn::setState(TITLE_CARD_STATE state, Action onComplete) {

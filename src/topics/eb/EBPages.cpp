@@ -372,11 +372,7 @@ private:
     static EBG2QCfgModel::SceneCfg getSceneCfgCore(EBG2QCfgModel::SceneCfg cfg) {
         EBG2QCfgModel::PageCfg page{.pageNo = 1};
         for (int o = 1; o <= OPTION_COUNT; ++o) {
-            const std::string choice = "choice_" + std::to_string(o);
-            page.options.push_back({.optionNo = o,
-                                    .animAppearName = choice,
-                                    .animAppearIdleName = choice,
-                                    .animFeedbackName = choice + "_feedback"});
+            page.options.push_back({.optionNo = o});
         }
         cfg.pages.push_back(std::move(page));
         return cfg;

@@ -1,25 +1,32 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "book/BookBindinger.h"
 #include "book/kit/GameChoosePage.h"
 #include "book/kit/GameLoadingPage.h"
 
 namespace lumo {
 
-/// What a topic's loading and choose pages show: the only things in which the topics' first two pages differ.
+/// What differs between the topics' loading and choose pages: "anim/game/<family>/loading/<loading>_SkeletonData",
+/// which loops `loadingClip` (its first clip if empty), and "image/game/<family>/gameChoose/" with `chooseBg`, "g1"
+/// and "g2".
 struct TopicIntro {
-    const char* loadingAnim;  ///< a skeleton that fills the page, backdrop and name included
-    const char* loadingClip;  ///< the clip that it loops; empty for its first
-    const char* chooseBg;
-    const char* game1;
-    const char* game2;
+    const char* family;
+    const char* chooseBg = "bg";
+    const char* loadingClip = "";
+    const char* loading = "loading";
+
+    std::string loadingAnim() const;
+    std::string choosePicture(std::string_view name) const;
 };
 
 template <const TopicIntro& intro>
 class TopicLoadingPage : public GameLoadingPage {
     void onInit(ObjectRef root) override {
         GameLoadingPage::onInit(root);
-        setAnim(intro.loadingAnim, intro.loadingClip);
+        setAnim(intro.loadingAnim(), intro.loadingClip);
     }
 };
 
@@ -27,8 +34,8 @@ template <const TopicIntro& intro>
 class TopicChoosePage : public GameChoosePage {
     void onInit(ObjectRef root) override {
         GameChoosePage::onInit(root);
-        setBg(intro.chooseBg);
-        setG1AndG2(intro.game1, intro.game2);
+        setBg(intro.choosePicture(intro.chooseBg));
+        setG1AndG2(intro.choosePicture("g1"), intro.choosePicture("g2"));
     }
 };
 

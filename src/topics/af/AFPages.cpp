@@ -11,13 +11,7 @@ namespace {
 constexpr char kWaterLoop[] = "audio/game/AF/G1I/鱼课程1、通用水中环境";
 constexpr char kBrookLoop[] = "audio/game/CA/G2I/苔藓：5、通用森林溪流的声音LOOP";
 
-constexpr TopicIntro kIntro{
-    .loadingAnim = "anim/game/AF/loading/loading_SkeletonData",
-    .loadingClip = "",
-    .chooseBg = "image/game/AF/gameChoose/gameChooseBg",
-    .game1 = "image/game/AF/gameChoose/g1",
-    .game2 = "image/game/AF/gameChoose/g2",
-};
+constexpr TopicIntro kIntro{.family = "AF", .chooseBg = "gameChooseBg"};
 
 /// Gills, fins, water and scales.
 class AFG1I : public GICardPage {

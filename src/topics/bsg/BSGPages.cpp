@@ -13,13 +13,7 @@ namespace {
 constexpr char kBrookLoop[] = "audio/game/CA/G2I/苔藓：5、通用森林溪流的声音LOOP";
 constexpr char kBirdsLoop[] = "audio/game/EB/G1Q/森林背景音效_鸟鸣声";
 
-constexpr TopicIntro kIntro{
-    .loadingAnim = "anim/game/BSG/loading/loading_SkeletonData",
-    .loadingClip = "",
-    .chooseBg = "image/game/BSG/gameChoose/gameChooseBg",
-    .game1 = "image/game/BSG/gameChoose/g1",
-    .game2 = "image/game/BSG/gameChoose/g2",
-};
+constexpr TopicIntro kIntro{.family = "BSG", .chooseBg = "gameChooseBg"};
 
 /// Jini the giraffe: her photo, four cards about her, and four scenes with two questions each.
 class BSGG1I : public BSGG1ITemplete {

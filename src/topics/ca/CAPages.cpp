@@ -10,12 +10,7 @@ namespace lumo {
 namespace {
 
 constexpr TopicIntro kIntro{
-    .loadingAnim = "anim/game/CA/loading/01-daxiang_SkeletonData",
-    .loadingClip = "daiji",
-    .chooseBg = "image/game/CA/gameChoose/gameChooseBg",
-    .game1 = "image/game/CA/gameChoose/g1",
-    .game2 = "image/game/CA/gameChoose/g2",
-};
+    .family = "CA", .chooseBg = "gameChooseBg", .loadingClip = "daiji", .loading = "01-daxiang"};
 
 /// Five newborns, and what each of them is fed.
 class CAG2Q : public GameOptionPage {

@@ -13,13 +13,7 @@ namespace {
 
 constexpr char kWoodsLoop[] = "audio/game/EB/G1Q/森林背景音效_鸟鸣声";
 
-constexpr TopicIntro kIntro{
-    .loadingAnim = "anim/game/EB/loading/loading_SkeletonData",
-    .loadingClip = "loading",
-    .chooseBg = "image/game/EB/gameChoose/bg",
-    .game1 = "image/game/EB/gameChoose/g1",
-    .game2 = "image/game/EB/gameChoose/g2",
-};
+constexpr TopicIntro kIntro{.family = "EB", .loadingClip = "loading"};
 
 /// The beak, feathers, legs and wings of a bird.
 class EBG1I : public GICardPage {

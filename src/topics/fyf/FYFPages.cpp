@@ -11,13 +11,7 @@
 namespace lumo {
 namespace {
 
-constexpr TopicIntro kIntro{
-    .loadingAnim = "anim/game/FYF/loading/loading_SkeletonData",
-    .loadingClip = "animation",
-    .chooseBg = "image/game/FYF/gameChoose/bg",
-    .game1 = "image/game/FYF/gameChoose/g1",
-    .game2 = "image/game/FYF/gameChoose/g2",
-};
+constexpr TopicIntro kIntro{.family = "FYF", .loadingClip = "animation"};
 
 /// Mouth, gullet, stomach, small and large intestine, beside a boy who shows where each lies.
 class FYFG1I : public GICardPage {

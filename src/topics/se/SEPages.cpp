@@ -13,13 +13,7 @@ namespace {
 
 using enum EUIEvent;
 
-constexpr TopicIntro kIntro{
-    .loadingAnim = "anim/game/SE/loading/loading_SkeletonData",
-    .loadingClip = "2_open",
-    .chooseBg = "image/game/SE/gameChoose/bg",
-    .game1 = "image/game/SE/gameChoose/g1",
-    .game2 = "image/game/SE/gameChoose/g2",
-};
+constexpr TopicIntro kIntro{.family = "SE", .loadingClip = "2_open"};
 
 /// Sight, hearing, smell, taste and touch.
 class SEG1I : public SEG1ITemplete {

@@ -13,13 +13,7 @@ namespace {
 
 using enum EUIEvent;
 
-constexpr TopicIntro kIntro{
-    .loadingAnim = "anim/game/UM/loading/loading_SkeletonData",
-    .loadingClip = "",
-    .chooseBg = "image/game/UM/gameChoose/bg",
-    .game1 = "image/game/UM/gameChoose/g1",
-    .game2 = "image/game/UM/gameChoose/g2",
-};
+constexpr TopicIntro kIntro{.family = "UM"};
 
 /// The trait mixer. The guide leads through the first child: hair, eyes, skin, OK, and then hair again.
 class UMG1I : public UMG1ITemplete {

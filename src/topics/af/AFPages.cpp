@@ -2,6 +2,7 @@
 
 #include "book/kit/GICardPage.h"
 #include "book/kit/GameOptionPage.h"
+#include "book/kit/Kit.h"
 #include "book/kit/TopicIntro.h"
 #include "topics/af/AFG2ITemplete.h"
 
@@ -9,7 +10,7 @@ namespace lumo {
 namespace {
 
 constexpr char kWaterLoop[] = "audio/game/AF/G1I/鱼课程1、通用水中环境";
-constexpr char kBrookLoop[] = "audio/game/CA/G2I/苔藓：5、通用森林溪流的声音LOOP";
+using Kit::kBrookLoop;
 
 constexpr TopicIntro kIntro{.family = "AF", .chooseBg = "gameChooseBg"};
 

@@ -1,5 +1,6 @@
 #include "topics/bsg/BSGPages.h"
 
+#include "book/kit/Kit.h"
 #include "book/kit/TopicIntro.h"
 #include "core/guide/TipsManager.h"
 #include "topics/bsg/BSGG1ITemplete.h"
@@ -10,7 +11,7 @@
 namespace lumo {
 namespace {
 
-constexpr char kBrookLoop[] = "audio/game/CA/G2I/苔藓：5、通用森林溪流的声音LOOP";
+using Kit::kBrookLoop;
 constexpr char kBirdsLoop[] = "audio/game/EB/G1Q/森林背景音效_鸟鸣声";
 
 constexpr TopicIntro kIntro{.family = "BSG", .chooseBg = "gameChooseBg"};

@@ -1,6 +1,7 @@
 #include "topics/ca/CAPages.h"
 
 #include "book/kit/GameOptionPage.h"
+#include "book/kit/Kit.h"
 #include "book/kit/TopicIntro.h"
 #include "topics/ca/CAG1I.h"
 #include "topics/ca/CAG1Q.h"
@@ -26,7 +27,7 @@ class CAG2Q : public GameOptionPage {
             at.cfg("给刚出生的动物宝宝选择合适的食物"),
             {
                 {liveBorn, 1, at.anim("G2q_01_bianfu/G3I-bianfu"), at.audio("苔藓：20、夜晚城市嘈杂的声音LOOP")},
-                {hatched, 0, at.anim("G2q_02_weiniao/07-weiniao"), "audio/game/CA/G2I/苔藓：5、通用森林溪流的声音LOOP"},
+                {hatched, 0, at.anim("G2q_02_weiniao/07-weiniao"), Kit::kBrookLoop},
                 {liveBorn, 1, at.anim("G2q_03_yang/08-yang"), "audio/game/CA/G2I/24、CA_通用乡村河流环境声音"},
                 {liveBorn, 1, at.anim("G2q_04_jingyu/09-jingyu"), water},
                 {hatched, 0, at.anim("G2q_05_yu/10-yu"), water},

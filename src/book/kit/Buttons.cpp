@@ -143,10 +143,6 @@ void TitleCardBtn::setState(TITLE_CARD_STATE state, Action onComplete) {
     }
 }
 
-void TitleCardBtn::setActive(bool active) {
-    m_obj->setActive(active);
-}
-
 void TitleCardBtn::enableInput(bool enabled) {
     UITools::enableInput(m_btnArea, enabled);
 }

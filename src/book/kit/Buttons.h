@@ -102,7 +102,6 @@ public:
     /// `onComplete` follows the opening. Asking for the present state does nothing.
     void setState(TITLE_CARD_STATE state, Action onComplete = {});
     TITLE_CARD_STATE getState() const { return m_state; }
-    void setActive(bool active);
     void enableInput(bool enabled);
 
 private:

@@ -97,7 +97,7 @@ std::string fillerIn(const std::string& sentence, const std::string& id) {
     }
     // Words that mark a stand-in when they are most of a short line, and phrases that do so anywhere.
     for (const char* word : {"测试", "占位", "待定", "待补", "文案", "示例", "样例", "此处", "某某"}) {
-        if (han <= 6 && contains(words, word)) return "it is a stand-in ('" + std::string(word) + "')";
+        if (han <= 4 && contains(words, word)) return "it is a stand-in ('" + std::string(word) + "')";
     }
     for (const char* phrase : {"这是一段", "此处输入", "请输入", "天地玄黄", "宇宙洪荒", "永和九年"}) {
         if (contains(words, phrase)) return "it is a stand-in ('" + std::string(phrase) + "')";

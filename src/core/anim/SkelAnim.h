@@ -32,7 +32,7 @@ public:
     /// Hiding releases the lock, and the clip does not complete while it is hidden.
     void setActive(bool active);
 
-    /// In seconds, at the present time scale.
+    /// In seconds.
     float getAnimDuration(const std::string& animName) const;
     bool findAnim(const std::string& animName) const;
     /// Freezes the clip, which releases its lock.

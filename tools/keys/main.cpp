@@ -58,6 +58,12 @@ int main(int argc, char** argv) try {
     for (const std::string& line : findings.unused) std::cout << "unused: " << line << "\n";
     std::cout << records << " runs asked for " << asked.size() << " keys; the code names " << literals.size() << "; "
               << findings.missing.size() << " missing, " << findings.unused.size() << " unused\n";
+    if (!findings.unused.empty()) {
+        std::cout
+            << "An unused key is either made for nothing (remove it from the YAML) or asked for only on a way that\n"
+               "no test takes: take that way in a test, or name the key in the page's record through PagePaths or\n"
+               "baked() (src/book/kit/BaseCfgModel.h), which looks it up as the record is made.\n";
+    }
     return findings.missing.empty() && findings.unused.empty() ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";

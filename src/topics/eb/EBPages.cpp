@@ -90,11 +90,11 @@ private:
     static Cfg::SceneCfg sceneOf(const std::string& dir, std::string body, std::string eye, std::string right,
                                  std::string rightClip, std::vector<int> rights, std::string loop) {
         Cfg::SceneCfg scene;
-        scene.bodyEmptyAnim = {dir + body + "_SkeletonData", ""};
-        scene.eyeAnim = {kDir + eye + "_SkeletonData", ""};
-        scene.bodyRightAnim = {dir + right + "_SkeletonData", std::move(rightClip)};
+        scene.bodyEmptyAnim = {baked(AssetKind::Skeleton, dir + body + "_SkeletonData"), ""};
+        scene.eyeAnim = {baked(AssetKind::Skeleton, kDir + eye + "_SkeletonData"), ""};
+        scene.bodyRightAnim = {baked(AssetKind::Skeleton, dir + right + "_SkeletonData"), std::move(rightClip)};
         scene.rightCompIndexs = std::move(rights);
-        scene.envBgSoundPath = "audio/game/EB/G1Q/" + loop;
+        scene.envBgSoundPath = PagePaths{"EB", "G1Q"}.audio(loop);
         return scene;
     }
 
@@ -181,16 +181,16 @@ private:
     static Cfg::OptionCfg getOptionCfg(int page, int option, COMP_TYPE type, const std::string& dir) {
         const std::string base = dir + "page" + std::to_string(page) + "_option" + std::to_string(option);
         Cfg::OptionCfg cfg{.page = page, .option = option};
-        const std::string front = base + "_front_SkeletonData";
-        const std::string back = base + "_back_SkeletonData";
+        const auto front = [&] { return baked(AssetKind::Skeleton, base + "_front_SkeletonData"); };
+        const auto back = [&] { return baked(AssetKind::Skeleton, base + "_back_SkeletonData"); };
         switch (type) {
-            case COMP_TYPE_ONLY_FRONT: cfg.bodyAnimFrontPath = front; break;
-            case COMP_TYPE_ONLY_BACK: cfg.bodyAnimBackPath = back; break;
+            case COMP_TYPE_ONLY_FRONT: cfg.bodyAnimFrontPath = front(); break;
+            case COMP_TYPE_ONLY_BACK: cfg.bodyAnimBackPath = back(); break;
             case COMP_TYPE_BOTH_FRONT_BACK:
-                cfg.bodyAnimFrontPath = front;
-                cfg.bodyAnimBackPath = back;
+                cfg.bodyAnimFrontPath = front();
+                cfg.bodyAnimBackPath = back();
                 break;
-            case COMP_TYPE_TOP: cfg.bodyAnimTopPath = front; break;
+            case COMP_TYPE_TOP: cfg.bodyAnimTopPath = front(); break;
             case COMP_TYPE_NONE: break;
         }
         return cfg;

@@ -49,7 +49,8 @@ class FYFG1Q : public FYFG1QTemplete {
             const std::vector<std::vector<int>> missing{{3}, {1}, {2, 4}, {1, 3, 5}, {3, 4, 5}};
             for (int no = 1; const std::vector<int>& rightNos : missing) {
                 const std::string scene = "scene" + std::to_string(no++);
-                model.scenes.push_back({rightNos, BASE_ANIM_PATH + scene + "/" + scene + "_SkeletonData"});
+                model.scenes.push_back(
+                    {rightNos, baked(AssetKind::Skeleton, BASE_ANIM_PATH + scene + "/" + scene + "_SkeletonData")});
             }
             return model;
         }();
@@ -94,8 +95,8 @@ class FYFG2I : public FYFG2ITemplete {
             constexpr PagePaths at{"FYF", "G2I"};
             FYFG2ICfgModel model{at.cfg("影响消化系统的行为")};
             const auto scene = [](std::string picture, std::string fullScreen) {
-                return FYFG2ICfgModel::Scene{ANIM_BASE_PATH + picture + "_SkeletonData",
-                                             ANIM_BASE_PATH + fullScreen + "_SkeletonData"};
+                return FYFG2ICfgModel::Scene{baked(AssetKind::Skeleton, ANIM_BASE_PATH + picture + "_SkeletonData"),
+                                             baked(AssetKind::Skeleton, ANIM_BASE_PATH + fullScreen + "_SkeletonData")};
             };
             model.sceneList = {
                 scene("scene1/scene1", "scene1-full screen/active_scene_1"),

@@ -12,7 +12,6 @@ class Paper : public Tracked {
 public:
     Paper(ObjectRef bookNode, std::string name);
 
-    ObjectRef getPaperObj() const { return m_paperObj; }
     Ref<Page> getPage(EPageType side) const { return sideOf(side).page; }
     PageClass getPageType(EPageType side) const { return sideOf(side).type; }
 

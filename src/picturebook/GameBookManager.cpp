@@ -10,6 +10,7 @@
 #include "core/ui/BookTools.h"
 #include "core/window/AlertWndMgr.h"
 #include "engine/input/Input.h"
+#include "engine/pack/Pack.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Layout.h"
 #include "picturebook/GameBookPage.h"
@@ -85,8 +86,8 @@ void GameBookManager::BookAwake() {
 ObjectRef GameBookManager::loadPageSet() {
     std::string key = Engine::get().state<TestPageSet>().key;
     if (key.empty()) key = kPageSetLayout + std::to_string(GameGloble::Ins().levelindex % kBookCount);
-    const ObjectRef pageSet = Layout::instantiate(key, gameObjParent);
-    return pageSet ? pageSet : Layout::instantiate(kBlankPageSet, gameObjParent);
+    const bool made = Engine::get().pack().has(AssetKind::Layout, key);
+    return Layout::instantiate(made ? key : kBlankPageSet, gameObjParent);
 }
 
 void GameBookManager::bindButtons() {

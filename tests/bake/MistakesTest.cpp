@@ -44,6 +44,7 @@ TEST_F(MistakesTest, EachIsReportedAtItsLine) {
         {clips + "c: {say: hi, length: .1}\nvoice: {hi: 你好}", "a/a.yaml:5: the clip's lines need"},
         {"voice:\n  hi: {text: 小朋友们大家好,\n    limit: .5}", "a/a.yaml:3: line 'hi' takes"},
         {"voice:\n  a: {text: 一, key: k}\n  b: {text: 二, key: k}", "a/a.yaml:3: duplicate key 'k'"},
+        {"voice:\n  a: 你好\n  b: TODO", "a/a.yaml:3: line 'b' is no real sentence: it has no Chinese in it"},
         {"effects:\n  e: {sox: synth 1 sine 400 wobble}", "a/a.yaml:2: sox failed"},
         {"music:\n  m: {abc: tune.abc}", "a/tune.abc:4: broken ABC"},
     };

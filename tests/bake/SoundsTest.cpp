@@ -83,5 +83,41 @@ events:
         {"when": {"index": 1}, "sound": ""}])"));
 }
 
+TEST_F(SoundsTest, AMixNamesItsParts) {
+    write("a/a.yaml", "effects: {e: {sox: synth .1 sine 400}, m: {mix: [e, common/e @.2]}}");
+    write("common/c.yaml", "effects: {e: {sox: synth .1 sine 600}}");
+    const Pack pack = bake();
+    EXPECT_EQ(pack.meta(AssetKind::Sound, "audio/anim/a.m")["parts"],
+              Json::parse(R"(["audio/anim/a.e", "audio/anim/common.e"])"));
+    EXPECT_FALSE(pack.meta(AssetKind::Sound, "audio/anim/a.e").contains("parts"));
+}
+
+TEST(SpokenLines, FillersAreToldFromSentences) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "it is empty"},
+        {"，。！", "it is empty"},
+        {"title", "it says its own id"},
+        {"xxx", "it has no Chinese in it"},
+        {"TODO 鱼儿的特征", "it holds 'todo'"},
+        {"小鱼 lorem ipsum", "it holds 'lorem'"},
+        {"测试", "it is a stand-in ('测试')"},
+        {"测试语音", "it is a stand-in ('测试')"},
+        {"我们来做个小测试吧", ""},
+        {"占位文本。", "it is a stand-in ('占位')"},
+        {"这是一段关于小鱼的文字。", "it is a stand-in ('这是一段')"},
+        {"天地玄黄，宇宙洪荒。", "it is a stand-in ('天地玄黄')"},
+        {"鱼儿用什么呼吸呢？？", "it repeats '？'"},
+        {"小鱼游啊游。。", "it repeats '。'"},
+        {"文字文字文字", "it repeats '文字'"},
+        {"啊啊啊啊", "it repeats '啊'"},
+        {"一起来完成饲养员测试吧", ""},
+        {"嗯……让我想一想。", ""},
+        {"哈哈哈，真好玩！", ""},
+        {"看一看，听一听，闻一闻，尝一尝，摸一摸。", ""},
+        {"长(zhang3)颈鹿有DNA。", ""},
+    };
+    for (const auto& [sentence, reason] : cases) EXPECT_EQ(fillerIn(sentence, "title"), reason) << sentence;
+}
+
 }  // namespace
 }  // namespace lumo::bake

@@ -26,6 +26,10 @@ TEST(Pack, ReadsBackWhatWasWrittenAndStoresEqualBlobsOnce) {
     EXPECT_TRUE(std::ranges::equal(pack.blob(AssetKind::Sound, "音效 A"), blob));
     EXPECT_EQ(pack.keys(AssetKind::Sound), (std::vector<std::string>{"音效 A", "音效 a"}));
     EXPECT_FALSE(pack.has(AssetKind::Picture, "音效 a"));
+    EXPECT_EQ(pack.asked(), (std::set<std::pair<AssetKind, std::string>>{{AssetKind::Picture, "音效 a"},
+                                                                         {AssetKind::Sound, "音效 A"},
+                                                                         {AssetKind::Sound, "音效 a"},
+                                                                         {AssetKind::Layout, "音效 a"}}));
     EXPECT_LT(std::filesystem::file_size(dir / "a.pack"), 2 * blob.size());
 }
 

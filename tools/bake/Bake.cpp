@@ -44,7 +44,8 @@ void Bake::check() {
 
 void Bake::bakeSound(const Sound& sound) {
     const Sounds::Made& made = sounds.make(sound);
-    const Json meta = {{"seconds", made.seconds}};
+    Json meta = {{"seconds", made.seconds}};
+    if (const Words parts = sounds.parts(sound); !parts.empty()) meta["parts"] = parts;
     std::vector<Yaml> keys = sound.declaredKeys();
     keys.push_back(Yaml::of(sound.key(), sound.source.where));
     for (const Yaml& key : keys) {

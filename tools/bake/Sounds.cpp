@@ -32,7 +32,13 @@ bool loops(const Sound& sound) {
 
 void checkKeys(const Sound& sound) {
     const Yaml& source = sound.source;
-    if (sound.kind == Kind::Voice) return source.allowOnly({"text", "key", "limit", "speaker", "level"});
+    if (sound.kind == Kind::Voice) {
+        source.allowOnly({"text", "key", "limit", "speaker", "level"});
+        const Yaml& text = source.at("text");
+        if (const std::string filler = fillerIn(text.text(), sound.id); !filler.empty())
+            text.fail("line " + inQuotes(sound.id) + " is no real sentence: " + filler);
+        return;
+    }
     source.allowOnly({"sox", "notes", "abc", "mix", "instrument", "tempo", "key", "level", "loop"});
     int recipes = 0;
     for (const char* key : {"sox", "notes", "abc", "mix"}) recipes += source.find(key) != nullptr;
@@ -122,6 +128,12 @@ std::vector<Sounds::Ingredient> Sounds::ingredients(const Sound& sound) const {
         all.push_back({find(Yaml::of(trim(item->scalar.substr(0, sign)), item->where)), *at});
     }
     return all;
+}
+
+Words Sounds::parts(const Sound& sound) const {
+    Words keys;
+    for (const auto& [part, at] : ingredients(sound)) keys.push_back(part.key());
+    return keys;
 }
 
 Wave Sounds::render(const Sound& sound) const {

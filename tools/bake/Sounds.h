@@ -38,6 +38,8 @@ public:
     const Made& make(const Sound& sound);
     // The record of an audio event.
     nlohmann::json event(const Yaml& source) const;
+    // The keys of the sounds that a mix is made of, in its order.
+    Words parts(const Sound& sound) const;
 
 private:
     struct Ingredient {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "Cache.h"
@@ -114,6 +115,36 @@ Wave trimmed(Wave wave) {
     return wave;
 }
 
+// The sentence one UTF-8 character to an element.
+Words charactersOf(const std::string& text) {
+    Words characters;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = at + 1;
+        while (end < text.size() && (text[end] & 0xc0) == 0x80) ++end;
+        characters.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return characters;
+}
+
+bool isHan(const std::string& character) {
+    // U+3400 to U+9FFF take three bytes, from E3 90 80 to E9 BF BF.
+    const auto lead = static_cast<unsigned char>(character[0]);
+    return character.size() == 3 && lead >= 0xe3 && lead <= 0xe9 &&
+           (lead > 0xe3 || static_cast<unsigned char>(character[1]) >= 0x90);
+}
+
+bool isStop(const std::string& character) {
+    static const std::set<std::string> stops = {"，", "。", "！", "？", "、", "；", "：", "…", "—", "～", "·",  "“",
+                                                "”",  ",",  ".",  "!",  "?",  ";",  ":",  "~", "-", " ",  "\"", "'"};
+    return stops.contains(character);
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 }  // namespace
 
 int synthesiserTone(const std::string& character) {
@@ -130,6 +161,44 @@ int synthesiserTone(const std::string& character) {
     static const std::map<std::string, int> tones = {{"55", 1}, {"35", 2}, {"214", 3}, {"21", 3}, {"51", 4}};
     const auto tone = tones.find(contour);
     return known[character] = contour.empty() ? 0 : tone == tones.end() ? 5 : tone->second;
+}
+
+std::string fillerIn(const std::string& sentence, const std::string& id) {
+    const Words characters = charactersOf(withoutReadings(sentence));
+    std::string words;
+    size_t han = 0;
+    for (const std::string& character : characters) {
+        if (!isStop(character)) words += character;
+        han += isHan(character);
+    }
+    if (words.empty()) return "it is empty";
+    if (han == 0) return lowered(words) == lowered(id) ? "it says its own id" : "it has no Chinese in it";
+    for (const char* word : {"todo", "fixme", "tbd", "xxx", "lorem", "ipsum", "placeholder"}) {
+        if (contains(lowered(words), word)) return "it holds '" + std::string(word) + "'";
+    }
+    // Words that mark a stand-in when they are most of a short line, and phrases that do so anywhere.
+    for (const char* word : {"测试", "占位", "待定", "待补", "文案", "示例", "样例", "此处", "某某"}) {
+        if (han <= 4 && contains(words, word)) return "it is a stand-in ('" + std::string(word) + "')";
+    }
+    for (const char* phrase : {"这是一段", "此处输入", "请输入", "天地玄黄", "宇宙洪荒", "永和九年"}) {
+        if (contains(words, phrase)) return "it is a stand-in ('" + std::string(phrase) + "')";
+    }
+    for (size_t i = 0; i + 1 < characters.size(); ++i) {
+        const std::string& c = characters[i];
+        if (isStop(c) && c != " " && c != "…" && c != "—" && c == characters[i + 1]) return "it repeats '" + c + "'";
+    }
+    // Filler text repeats itself: a character four times running, or a few characters three times.
+    const Words letters = charactersOf(words);
+    for (size_t length = 1; length <= 4; ++length) {
+        const size_t times = length == 1 ? 4 : 3;
+        for (size_t at = 0; at + length * times <= letters.size(); ++at) {
+            bool repeats = true;
+            for (size_t k = length; k < length * times && repeats; ++k)
+                repeats = letters[at + k] == letters[at + k % length];
+            if (repeats) return "it repeats '" + join({letters.begin() + at, letters.begin() + at + length}, "") + "'";
+        }
+    }
+    return "";
 }
 
 std::string withoutReadings(const std::string& sentence) {

@@ -17,6 +17,9 @@ std::string withoutReadings(const std::string& sentence);
 // 不 in the tones that they take before the next syllable, which the synthesiser does not change.
 std::string forSynthesiser(const std::string& sentence, const ToneOf& toneOf = synthesiserTone);
 
+// Why a spoken line is no real sentence (empty, without Chinese, a placeholder, repeated stops, its own id), or "".
+std::string fillerIn(const std::string& sentence, const std::string& id);
+
 // `pace` is 1 for the usual, unhurried speed.
 Wave speak(const std::string& sentence, const std::string& speaker, double pace);
 Wave playRecording(const std::string& file, double pace);

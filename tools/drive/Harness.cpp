@@ -1,9 +1,12 @@
 #include "drive/Harness.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -23,6 +26,19 @@ constexpr float kTapSeconds = 0.05f;
 
 std::int64_t framesIn(float seconds) {
     return std::llround(seconds * Harness::kFramesPerSecond);
+}
+
+// Where the test run asks for it (LUMO_ASKED_KEYS names a folder), adds every key that the app looked up in the
+// pack to a file of this process, from which `lumo-keys` learns which baked keys are used.
+void recordAskedKeys(const Pack& pack, const std::filesystem::path& packFile) noexcept try {
+    const char* folder = std::getenv("LUMO_ASKED_KEYS");
+    if (!folder || !*folder) return;
+    std::filesystem::create_directories(folder);
+    const std::string name = packFile.stem().string() + "-" + std::to_string(::getpid()) + ".txt";
+    std::ofstream out(std::filesystem::path(folder) / name, std::ios::app);
+    for (const auto& [kind, key] : pack.asked()) out << static_cast<int>(kind) << '\t' << key << '\n';
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "cannot record the keys asked for: %s\n", error.what());
 }
 
 }  // namespace
@@ -51,6 +67,7 @@ Harness::Harness(HarnessOptions options)
 
 Harness::~Harness() {
     m_engine.reset();
+    recordAskedKeys(m_pack, m_options.pack);
 }
 
 void Harness::launch() {

@@ -1,5 +1,9 @@
 #include "book/kit/BaseCfgModel.h"
 
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/pack/Pack.h"
+
 namespace lumo {
 namespace {
 
@@ -9,21 +13,26 @@ std::string assetPath(std::string kind, const PagePaths& paths, std::string_view
 
 }  // namespace
 
+std::string baked(AssetKind kind, std::string key) {
+    if (!Engine::get().pack().has(kind, key)) Log::error("a page's record names a key that is not baked: " + key);
+    return key;
+}
+
 BaseCfgModel PagePaths::cfg(std::string_view titleSentence) const {
     const std::string name = std::string("game/").append(family).append("/").append(family).append(page);
-    return {name, "Prefab/page/" + name, image("title"), audio(titleSentence)};
+    return {name, baked(AssetKind::Layout, "Prefab/page/" + name), image("title"), audio(titleSentence)};
 }
 
 std::string PagePaths::anim(std::string_view name) const {
-    return assetPath("anim", *this, name) + "_SkeletonData";
+    return baked(AssetKind::Skeleton, assetPath("anim", *this, name) + "_SkeletonData");
 }
 
 std::string PagePaths::audio(std::string_view name) const {
-    return assetPath("audio", *this, name);
+    return baked(AssetKind::Sound, assetPath("audio", *this, name));
 }
 
 std::string PagePaths::image(std::string_view name) const {
-    return assetPath("image", *this, name);
+    return baked(AssetKind::Picture, assetPath("image", *this, name));
 }
 
 }  // namespace lumo

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/pack/Pack.h"
+
 namespace lumo {
 
 /// What every information and quiz page is configured with. Records with more to say derive from it.
@@ -20,10 +22,15 @@ struct PagePaths {
 
     /// The page's record. A title voice is named after the sentence that it speaks.
     BaseCfgModel cfg(std::string_view titleSentence) const;
-    /// "anim/game/AF/G1I/" + name + "_SkeletonData".
+    /// "anim/game/AF/G1I/" + name + "_SkeletonData". Each of these is checked by `baked`.
     std::string anim(std::string_view name) const;
     std::string audio(std::string_view name) const;
     std::string image(std::string_view name) const;
 };
+
+/// A page's record is made once, when the page is first built, and names keys that the page asks for later, some
+/// only on the way to a wrong answer. Each is looked up as the record is made, so that a key which is not baked
+/// logs an error at once. Returns the key.
+std::string baked(AssetKind kind, std::string key);
 
 }  // namespace lumo

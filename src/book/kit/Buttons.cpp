@@ -130,10 +130,7 @@ void TitleCardBtn::init(ObjectRef obj, Action onCardClick) {
     m_btnArea = find("btnArea");
     m_sa.initSmooth(find("anim"));
     m_sa.playLoop(ANIM_CLOSE_IDLE_NAME);
-    UITools::TriggerAddAction(m_btnArea, [this, onCardClick = std::move(onCardClick)] {
-        onCardClick();
-        m_firstClick = false;
-    });
+    UITools::TriggerAddAction(m_btnArea, [this, onCardClick = std::move(onCardClick)] { onCardClick(); });
 }
 
 void TitleCardBtn::setState(TITLE_CARD_STATE state, Action onComplete) {
@@ -144,10 +141,6 @@ void TitleCardBtn::setState(TITLE_CARD_STATE state, Action onComplete) {
         case TITLE_CARD_STATE_OPEN_IDLE: m_sa.playLoop(ANIM_OPEN_IDLE_NAME); break;
         case TITLE_CARD_STATE_OPEN_IDLE_STATIC: m_sa.playLoop(ANIM_OPEN_IDLE_STATIC_NAME); break;
     }
-}
-
-void TitleCardBtn::setActive(bool active) {
-    m_obj->setActive(active);
 }
 
 void TitleCardBtn::enableInput(bool enabled) {

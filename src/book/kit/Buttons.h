@@ -102,15 +102,11 @@ public:
     /// `onComplete` follows the opening. Asking for the present state does nothing.
     void setState(TITLE_CARD_STATE state, Action onComplete = {});
     TITLE_CARD_STATE getState() const { return m_state; }
-    /// True until the first tap has been reported.
-    bool isFirstClick() const { return m_firstClick; }
-    void setActive(bool active);
     void enableInput(bool enabled);
 
 private:
     ObjectRef m_btnArea;
     SkelAnim m_sa;
-    bool m_firstClick = true;
     TITLE_CARD_STATE m_state = TITLE_CARD_STATE_CLOSE;
 };
 

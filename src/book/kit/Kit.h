@@ -7,6 +7,9 @@
 /// The idioms of topic pages and their widgets.
 namespace lumo::Kit {
 
+/// The forest brook that several topics loop under their scenes, declared in common/kit.yaml.
+inline constexpr char kBrookLoop[] = "audio/game/CA/G2I/苔藓：5、通用森林溪流的声音LOOP";
+
 /// Plays `clip` once with input locked, then loops `idle` and runs `then`.
 void playThenLoop(SkelAnim& anim, const std::string& clip, const std::string& idle, Action then = {});
 /// Loops `clip`, or `fallback` if the skeleton lacks it.

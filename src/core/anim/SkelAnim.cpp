@@ -109,7 +109,7 @@ void SkelAnim::setActive(bool active) {
 }
 
 float SkelAnim::getAnimDuration(const std::string& animName) const {
-    if (findAnim(animName)) return m_sg->duration(animName) / m_timeScale;
+    if (findAnim(animName)) return m_sg->duration(animName);
     Log::error("qvtest can not find animName=" + animName + " in anim=" + m_sg->key());
     return 0;
 }
@@ -118,19 +118,13 @@ bool SkelAnim::findAnim(const std::string& animName) const {
     return m_sg && m_sg->hasClip(animName);
 }
 
-void SkelAnim::setTimeScale(float scale) {
-    if (scale < 0 || scale > 1) return;
-    m_timeScale = scale;
-    resume();
-}
-
 void SkelAnim::stop() {
     m_sg->timeScale = 0;
     clearInputState();
 }
 
 void SkelAnim::resume() {
-    m_sg->timeScale = m_timeScale;
+    m_sg->timeScale = 1;
 }
 
 void SkelAnim::setSkin(const std::string& skinName) {

@@ -32,11 +32,9 @@ public:
     /// Hiding releases the lock, and the clip does not complete while it is hidden.
     void setActive(bool active);
 
-    /// In seconds, at the present time scale.
+    /// In seconds.
     float getAnimDuration(const std::string& animName) const;
     bool findAnim(const std::string& animName) const;
-    /// From 0 to 1; anything else is ignored.
-    void setTimeScale(float scale);
     /// Freezes the clip, which releases its lock.
     void stop();
     void resume();
@@ -57,7 +55,6 @@ private:
     ObjectRef m_objSon;
     Ref<Skeleton> m_sg;
     std::string m_animName;
-    float m_timeScale = 1;
     bool m_playingOnce = false;
     Action m_playOverAction;
     std::vector<Action> m_refused;

@@ -80,11 +80,6 @@ void GameApp::enableInput(bool enabled) {
     if (const Ref<EventSystem> system = EventSystem::current()) system->setEnabled(enabled);
 }
 
-bool GameApp::getInputEnable() const {
-    const Ref<EventSystem> system = EventSystem::current();
-    return system && system->enabled();
-}
-
 void GameApp::checkInput() {
     std::erase_if(m_curHandles, [](const auto& entry) { return !entry.second.system; });
     std::vector<InputHandle> orphans;

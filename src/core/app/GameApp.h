@@ -28,7 +28,6 @@ public:
     /// Switches the scene's input at once, whatever locks are held.
     void enableInput(bool enabled);
     void enableInput(int) = delete;
-    bool getInputEnable() const;
 
     /// Binds the root to a main scene that has just been loaded.
     void onSwitchScene();

@@ -15,10 +15,6 @@ void PublickSoundsController::PlayUserOnClick(Ref<Component> page) {
     PlaySoundOnce(page, PublicSoundType::UserOnClick);
 }
 
-void PublickSoundsController::PlayUserErrorSound(Ref<Component> page) {
-    PlaySoundOnce(page, PublicSoundType::UserErrorSound);
-}
-
 void PublickSoundsController::PlayLevelLockShock(Ref<Component> page) {
     PlaySoundOnce(page, PublicSoundType::LevelLockShock);
 }

@@ -36,7 +36,6 @@ public:
 
     /// Without a page, the click always sounds.
     void PlayUserOnClick(Ref<Component> page = GetCurPage());
-    void PlayUserErrorSound(Ref<Component> page = GetCurPage());
     void PlayLevelLockShock(Ref<Component> page = GetCurPage());
     /// False stops it, whatever the page.
     void PlayIAndQTimeBtn(Ref<Component> page, bool isPlay);

@@ -96,10 +96,6 @@ void BookTools::setObjListEventTriggerEnable(std::span<const ObjectRef> objs, bo
     for (const ObjectRef& obj : objs) UITools::enableInput(obj, enabled);
 }
 
-void BookTools::setTogglesObjListEventTriggerEnable(std::span<const Ref<Toggle>> toggles, bool enabled) {
-    for (const Ref<Toggle>& toggle : toggles) UITools::enableInput(toggle->object(), enabled);
-}
-
 void BookTools::ObjScaleAnim(ObjectRef obj, float minScale, float maxScale, float time, int count) {
     Routines::start(&Pulses::getInstance(), IEObjScaleAnim(obj, minScale, maxScale, time, count));
 }

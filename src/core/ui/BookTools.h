@@ -26,7 +26,6 @@ Action ButtonActionAddScale(ObjectRef obj, Action action);
 
 Ref<EventTrigger> AddTriggerComp(ObjectRef obj);
 void setObjListEventTriggerEnable(std::span<const ObjectRef> objs, bool enabled);
-void setTogglesObjListEventTriggerEnable(std::span<const Ref<Toggle>> toggles, bool enabled);
 
 /// Pulses about the present scale `count` times and restores it; -1 pulses until the object is hidden. Pulsed again
 /// before it has ended, it pulses about the same scale, which the last pulse to end restores.

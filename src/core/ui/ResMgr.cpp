@@ -1,14 +1,18 @@
 #include "core/ui/ResMgr.h"
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/pack/Pack.h"
 #include "engine/scene/Layout.h"
 
 namespace lumo {
 
 ObjectRef ResMgr::load(std::string_view path, ObjectRef parent) {
-    const ObjectRef object = Layout::instantiate(path, parent);
-    if (!object) Log::error("qvtest load error: no layout found, path=" + std::string(path));
-    return object;
+    if (!Engine::get().pack().has(AssetKind::Layout, path)) {
+        Log::error("qvtest load error: no layout found, path=" + std::string(path));
+        return {};
+    }
+    return Layout::instantiate(path, parent);
 }
 
 PictureRef ResMgr::loadRes(std::string_view path) {

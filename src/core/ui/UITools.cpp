@@ -77,10 +77,6 @@ float UITools::getAnimDuration(Ref<Animator> animator, std::string_view clip) {
     return animator ? animator->clipLength(clip) : 0;
 }
 
-Rect UITools::getScreenRect(ObjectRef obj) {
-    return Camera::main().worldToScreen(obj->worldBox());
-}
-
 bool UITools::pointInObject(Vec2 screenPoint, ObjectRef obj, Vec2 area) {
     const Rect box = obj->worldBox();
     const Vec2 size{area.x > 0 ? area.x / kPixelsPerUnit : box.size().x,

@@ -44,7 +44,6 @@ void setImage(ObjectRef obj, std::string_view imgPath);
 /// 0 without such an animator or clip.
 float getAnimDuration(Ref<Animator> animator, std::string_view clip);
 
-Rect getScreenRect(ObjectRef obj);
 /// Whether a screen point lies strictly inside the object's box. A positive `area` width or height, in design pixels,
 /// replaces the box's own.
 bool pointInObject(Vec2 screenPoint, ObjectRef obj, Vec2 area = {0, 0});

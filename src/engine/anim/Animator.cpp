@@ -73,10 +73,6 @@ void Animator::setTrigger(std::string_view parameter) {
     m_triggers.emplace(parameter);
 }
 
-void Animator::resetTrigger(std::string_view parameter) {
-    m_triggers.erase(std::string(parameter));
-}
-
 float Animator::getFloat(std::string_view parameter) {
     ready();
     if (m_triggers.contains(parameter)) return 1;

@@ -18,7 +18,6 @@ public:
     void setFloat(std::string_view parameter, float value);
     /// Stays set until it has caused a change of state.
     void setTrigger(std::string_view parameter);
-    void resetTrigger(std::string_view parameter);
     bool getBool(std::string_view parameter) { return getFloat(parameter) != 0; }
     int getInteger(std::string_view parameter) { return static_cast<int>(getFloat(parameter)); }
     float getFloat(std::string_view parameter);

@@ -140,12 +140,6 @@ Tween Tween::move(ObjectRef o, Vec2 world, float duration) {
         o, duration, [o] { return wide(o->position()); }, [o](Vec4 v) { o->setPosition(v); }, wide(world));
 }
 
-Tween Tween::moveX(ObjectRef o, float worldX, float duration) {
-    const auto write = [o](Vec4 v) { o->setPosition({v.x, o->position().y}); };
-    return start(
-        o, duration, [o] { return wide(o->position()); }, write, wide(worldX));
-}
-
 Tween Tween::moveLocal(ObjectRef o, Vec2 pixels, float duration) {
     return start(
         o, duration, [o] { return wide(o->localPosition); }, [o](Vec4 v) { o->localPosition = v; }, wide(pixels));
@@ -278,10 +272,6 @@ Tween Tween::append(Tween step) const {
 
 Tween Tween::join(Tween step) const {
     return state() ? insert(static_cast<float>(state()->lastStepStart), step) : *this;
-}
-
-Tween Tween::appendInterval(float duration) const {
-    return state() ? append(wait(state()->target, duration)) : *this;
 }
 
 Tween Tween::appendCallback(Owner owner, Action action) const {

@@ -32,7 +32,6 @@ public:
     Tween() = default;
 
     static Tween move(ObjectRef target, Vec2 world, float duration);
-    static Tween moveX(ObjectRef target, float worldX, float duration);
     static Tween moveLocal(ObjectRef target, Vec2 pixels, float duration);
     static Tween moveLocalX(ObjectRef target, float pixels, float duration);
     static Tween moveLocalY(ObjectRef target, float pixels, float duration);
@@ -68,7 +67,6 @@ public:
     /// Together with the step appended last.
     Tween join(Tween step) const;
     Tween insert(float time, Tween step) const;
-    Tween appendInterval(float duration) const;
     Tween appendCallback(Owner owner, Action action) const;
 
     bool active() const;

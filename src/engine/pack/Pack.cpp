@@ -83,6 +83,10 @@ Pack::Pack(const std::filesystem::path& file) {
 }
 
 const Pack::Entry* Pack::find(AssetKind kind, std::string_view key) const {
+    {
+        std::lock_guard lock(m_asked->mutex);
+        if (!m_asked->keys.contains(std::pair{kind, key})) m_asked->keys.emplace(kind, key);
+    }
     const auto found = m_entries.find({kind, key});
     return found == m_entries.end() ? nullptr : &found->second;
 }
@@ -99,6 +103,11 @@ nlohmann::json Pack::meta(AssetKind kind, std::string_view key) const {
 Bytes Pack::blob(AssetKind kind, std::string_view key) const {
     const Entry* entry = find(kind, key);
     return entry ? entry->blob : Bytes();
+}
+
+std::set<std::pair<AssetKind, std::string>> Pack::asked() const {
+    std::lock_guard lock(m_asked->mutex);
+    return {m_asked->keys.begin(), m_asked->keys.end()};
 }
 
 std::vector<std::string> Pack::keys(AssetKind kind) const {

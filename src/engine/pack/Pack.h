@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -20,7 +22,7 @@ using Bytes = std::span<const std::uint8_t>;
 enum class AssetKind : std::uint8_t {
     /// Meta {"rect": [minX, minY, maxX, maxY]} in design pixels about its origin, y up. Blob: WebP of that rect.
     Picture,
-    /// Meta {"seconds": s}. Blob: Ogg Opus.
+    /// Meta {"seconds": s}, and for a mix {"parts": [key, ...]}, the sounds it was made of. Blob: Ogg Opus.
     Sound,
     Layout,
     Skeleton,
@@ -49,15 +51,30 @@ public:
     Bytes blob(AssetKind kind, std::string_view key) const;
     /// In ascending order.
     std::vector<std::string> keys(AssetKind kind) const;
+    /// Every kind and key that `has`, `meta` or `blob` was asked for, found or not, so that a test run can tell
+    /// which baked keys the app uses.
+    std::set<std::pair<AssetKind, std::string>> asked() const;
 
 private:
     struct Entry {
         Bytes meta;
         Bytes blob;
     };
+    struct Asked {
+        struct Less {
+            using is_transparent = void;
+            template <typename A, typename B>
+            bool operator()(const A& a, const B& b) const {
+                return std::pair<AssetKind, std::string_view>(a) < std::pair<AssetKind, std::string_view>(b);
+            }
+        };
+        std::mutex mutex;
+        std::set<std::pair<AssetKind, std::string>, Less> keys;
+    };
     const Entry* find(AssetKind kind, std::string_view key) const;
 
     std::shared_ptr<void> m_mapping;
+    std::shared_ptr<Asked> m_asked = std::make_shared<Asked>();
     std::map<std::pair<AssetKind, std::string_view>, Entry> m_entries;
 };
 

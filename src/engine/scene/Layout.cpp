@@ -158,7 +158,11 @@ std::vector<ObjectRef> Layout::build(const json& nodes, ObjectRef parent) {
 
 ObjectRef Layout::instantiate(std::string_view key, ObjectRef parent) {
     const json layout = Engine::get().pack().meta(AssetKind::Layout, key);
-    return layout.is_null() ? ObjectRef{} : build(layout.at("nodes"), parent).front();
+    if (layout.is_null()) {
+        Log::error("missing layout: " + std::string(key));
+        return {};
+    }
+    return build(layout.at("nodes"), parent).front();
 }
 
 ObjectRef Object::clone(ObjectRef parent) const {

@@ -41,11 +41,6 @@ Vec2 ScrollRect::normalizedPosition() const {
     return (range.max - content->localPosition) / glm::max(range.size(), 1.f);
 }
 
-void ScrollRect::setNormalizedPosition(Vec2 position) {
-    velocity = {0, 0};
-    moveTo(travel().at(1.f - position));
-}
-
 void ScrollRect::moveTo(Vec2 position) {
     const Rect range = travel();
     position = glm::clamp(position, range.min, range.max);

@@ -19,7 +19,6 @@ public:
 
     /// From 0, with the content's left or bottom edge in view, to 1.
     Vec2 normalizedPosition() const;
-    void setNormalizedPosition(Vec2 position);
     bool dragging() const { return m_dragging; }
 
     bool takesDrags() const override { return true; }

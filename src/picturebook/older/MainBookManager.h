@@ -33,7 +33,6 @@ class CoverPage : public BookPage {
 /// Swaps the cover's waiting film for its opening film.
 class MainAnimClick : public Component {
 public:
-    void StartVideoAction() { showFirst(false); }
     void fields(Fields& field) override;
 
 private:

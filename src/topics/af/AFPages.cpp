@@ -1,31 +1,18 @@
 #include "topics/af/AFPages.h"
 
 #include "book/kit/GICardPage.h"
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
 #include "book/kit/GameOptionPage.h"
+#include "book/kit/Kit.h"
+#include "book/kit/TopicIntro.h"
 #include "topics/af/AFG2ITemplete.h"
 
 namespace lumo {
 namespace {
 
 constexpr char kWaterLoop[] = "audio/game/AF/G1I/鱼课程1、通用水中环境";
-constexpr char kBrookLoop[] = "audio/game/CA/G2I/苔藓：5、通用森林溪流的声音LOOP";
+using Kit::kBrookLoop;
 
-class AFLoadingPage : public GameLoadingPage {
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim("anim/game/AF/loading/loading_SkeletonData");
-    }
-};
-
-class AFGameChoosePage : public GameChoosePage {
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg("image/game/AF/gameChoose/gameChooseBg");
-        setG1AndG2("image/game/AF/gameChoose/g1", "image/game/AF/gameChoose/g2");
-    }
-};
+constexpr TopicIntro kIntro{.family = "AF", .chooseBg = "gameChooseBg"};
 
 /// Gills, fins, water and scales.
 class AFG1I : public GICardPage {
@@ -123,7 +110,7 @@ class AFG2Q : public GameOptionPage {
 }  // namespace
 
 TopicPages afPages() {
-    return topicPages<AFLoadingPage, AFGameChoosePage, AFG1I, AFG1Q, AFG2I, AFG2Q>();
+    return topicPages<kIntro, AFG1I, AFG1Q, AFG2I, AFG2Q>();
 }
 
 }  // namespace lumo

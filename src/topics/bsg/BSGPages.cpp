@@ -1,7 +1,7 @@
 #include "topics/bsg/BSGPages.h"
 
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
+#include "book/kit/Kit.h"
+#include "book/kit/TopicIntro.h"
 #include "core/guide/TipsManager.h"
 #include "topics/bsg/BSGG1ITemplete.h"
 #include "topics/bsg/BSGG1QTemplete.h"
@@ -11,23 +11,10 @@
 namespace lumo {
 namespace {
 
-constexpr char kBrookLoop[] = "audio/game/CA/G2I/苔藓：5、通用森林溪流的声音LOOP";
+using Kit::kBrookLoop;
 constexpr char kBirdsLoop[] = "audio/game/EB/G1Q/森林背景音效_鸟鸣声";
 
-class BSGLoadingPage : public GameLoadingPage {
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim("anim/game/BSG/loading/loading_SkeletonData");
-    }
-};
-
-class BSGGameChoosePage : public GameChoosePage {
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg("image/game/BSG/gameChoose/gameChooseBg");
-        setG1AndG2("image/game/BSG/gameChoose/g1", "image/game/BSG/gameChoose/g2");
-    }
-};
+constexpr TopicIntro kIntro{.family = "BSG", .chooseBg = "gameChooseBg"};
 
 /// Jini the giraffe: her photo, four cards about her, and four scenes with two questions each.
 class BSGG1I : public BSGG1ITemplete {
@@ -208,7 +195,7 @@ class BSGG2Q : public BSGG2QTemplete {
 }  // namespace
 
 TopicPages bsgPages() {
-    return topicPages<BSGLoadingPage, BSGGameChoosePage, BSGG1I, BSGG1Q, BSGG2I, BSGG2Q>();
+    return topicPages<kIntro, BSGG1I, BSGG1Q, BSGG2I, BSGG2Q>();
 }
 
 }  // namespace lumo

@@ -52,7 +52,6 @@ private:
     void onBeginDrag(const PointerEvent& event);
     void onDrag(const PointerEvent& event);
     void onEndDrag(const PointerEvent& event);
-    void toHome(Vec2 position);
 
     int m_index = 0;
     ObjectRef m_obj;

@@ -4,6 +4,7 @@
 
 #include "book/kit/Buttons.h"
 #include "book/kit/GameInfoPage.h"
+#include "book/kit/Kit.h"
 
 namespace lumo {
 
@@ -102,7 +103,7 @@ public:
     static constexpr char QA_SHRIMP_ANIM_PATH[] = "anim/game/CA/G2I/G2i_ui_xia/wenhaoui_SkeletonData";
     static constexpr char SCENE_1_TITLE_CARD_SOUND_PATH[] = "audio/game/CA/G2I/胎生宝宝肚子饿了";
     static constexpr char SCENE_2_TITLE_CARD_SOUND_PATH[] = "audio/game/CA/G2I/卵生宝宝肚子饿了";
-    static constexpr char SCENE_1_SOUND_PATH[] = "audio/game/CA/G2I/苔藓：5、通用森林溪流的声音LOOP";
+    static constexpr const char* SCENE_1_SOUND_PATH = Kit::kBrookLoop;
     static constexpr char SCENE_2_SOUND_PATH[] = "audio/game/CA/G2I/24、CA_通用乡村河流环境声音";
 
     void onInit(ObjectRef root) override;

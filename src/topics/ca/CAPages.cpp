@@ -1,8 +1,8 @@
 #include "topics/ca/CAPages.h"
 
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
 #include "book/kit/GameOptionPage.h"
+#include "book/kit/Kit.h"
+#include "book/kit/TopicIntro.h"
 #include "topics/ca/CAG1I.h"
 #include "topics/ca/CAG1Q.h"
 #include "topics/ca/CAG2I.h"
@@ -10,27 +10,8 @@
 namespace lumo {
 namespace {
 
-class CALoadingPage : public GameLoadingPage {
-    static constexpr char ANIM_PATH[] = "anim/game/CA/loading/01-daxiang_SkeletonData";
-    static constexpr char ANIM_NAME[] = "daiji";
-
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim(ANIM_PATH, ANIM_NAME);
-    }
-};
-
-class CAGameChoosePage : public GameChoosePage {
-    static constexpr char BG_PATH[] = "image/game/CA/gameChoose/gameChooseBg";
-    static constexpr char G1_PATH[] = "image/game/CA/gameChoose/g1";
-    static constexpr char G2_PATH[] = "image/game/CA/gameChoose/g2";
-
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg(BG_PATH);
-        setG1AndG2(G1_PATH, G2_PATH);
-    }
-};
+constexpr TopicIntro kIntro{
+    .family = "CA", .chooseBg = "gameChooseBg", .loadingClip = "daiji", .loading = "01-daxiang"};
 
 /// Five newborns, and what each of them is fed.
 class CAG2Q : public GameOptionPage {
@@ -46,7 +27,7 @@ class CAG2Q : public GameOptionPage {
             at.cfg("给刚出生的动物宝宝选择合适的食物"),
             {
                 {liveBorn, 1, at.anim("G2q_01_bianfu/G3I-bianfu"), at.audio("苔藓：20、夜晚城市嘈杂的声音LOOP")},
-                {hatched, 0, at.anim("G2q_02_weiniao/07-weiniao"), "audio/game/CA/G2I/苔藓：5、通用森林溪流的声音LOOP"},
+                {hatched, 0, at.anim("G2q_02_weiniao/07-weiniao"), Kit::kBrookLoop},
                 {liveBorn, 1, at.anim("G2q_03_yang/08-yang"), "audio/game/CA/G2I/24、CA_通用乡村河流环境声音"},
                 {liveBorn, 1, at.anim("G2q_04_jingyu/09-jingyu"), water},
                 {hatched, 0, at.anim("G2q_05_yu/10-yu"), water},
@@ -59,7 +40,7 @@ class CAG2Q : public GameOptionPage {
 }  // namespace
 
 TopicPages caPages() {
-    return topicPages<CALoadingPage, CAGameChoosePage, CAG1I, CAG1Q, CAG2I, CAG2Q>();
+    return topicPages<kIntro, CAG1I, CAG1Q, CAG2I, CAG2Q>();
 }
 
 }  // namespace lumo

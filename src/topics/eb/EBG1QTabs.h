@@ -29,7 +29,6 @@ public:
     void init(ObjectRef obj, int pageNo);
     void doFocus(bool focus);
     void setFocus(bool focus);
-    bool isFocus() const { return m_focus; }
     void enableInput(bool enabled);
 
 private:
@@ -48,7 +47,6 @@ public:
     /// Gaining focus, the options slide in with input locked; losing it, they leave at once.
     void doFocus(bool focus);
     void setFocus(bool focus);
-    bool isFocus() const { return m_focus; }
     /// All options, but for the one at `expIndex` (from 0), which gets the opposite.
     void enableInput(bool enabled, int expIndex);
 

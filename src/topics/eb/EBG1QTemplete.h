@@ -55,7 +55,6 @@ public:
     void setState(STATE state);
     STATE getState() const { return m_state; }
     bool getShowEmptyBody() const { return m_showEmptyBody; }
-    bool isME(int pageNo, int optionNo) const { return pageNo == m_pageNo && optionNo == m_optionNo; }
     void setDir(DIR dir) { m_dir = dir; }
 
 private:

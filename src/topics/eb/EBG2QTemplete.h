@@ -13,10 +13,6 @@ struct EBG2QCfgModel : BaseCfgModel {
     struct OptionCfg {
         int pageNo = 1;
         int optionNo = 1;
-        std::string animAppearName;
-        std::string animAppearIdleName;
-        std::string animFeedbackName;
-        std::string animFeedbackIdleName;
     };
     struct PageCfg {
         int pageNo = 1;

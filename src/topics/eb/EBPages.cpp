@@ -1,9 +1,8 @@
 #include "topics/eb/EBPages.h"
 
 #include "book/kit/GICardPage.h"
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
 #include "book/kit/Kit.h"
+#include "book/kit/TopicIntro.h"
 #include "core/guide/TipsManager.h"
 #include "topics/eb/EBG1QTemplete.h"
 #include "topics/eb/EBG2ITemplete.h"
@@ -14,20 +13,7 @@ namespace {
 
 constexpr char kWoodsLoop[] = "audio/game/EB/G1Q/森林背景音效_鸟鸣声";
 
-class EBLoadingPage : public GameLoadingPage {
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim("anim/game/EB/loading/loading_SkeletonData", "loading");
-    }
-};
-
-class EBGameChoosePage : public GameChoosePage {
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg("image/game/EB/gameChoose/bg");
-        setG1AndG2("image/game/EB/gameChoose/g1", "image/game/EB/gameChoose/g2");
-    }
-};
+constexpr TopicIntro kIntro{.family = "EB", .loadingClip = "loading"};
 
 /// The beak, feathers, legs and wings of a bird.
 class EBG1I : public GICardPage {
@@ -104,11 +90,11 @@ private:
     static Cfg::SceneCfg sceneOf(const std::string& dir, std::string body, std::string eye, std::string right,
                                  std::string rightClip, std::vector<int> rights, std::string loop) {
         Cfg::SceneCfg scene;
-        scene.bodyEmptyAnim = {dir + body + "_SkeletonData", ""};
-        scene.eyeAnim = {kDir + eye + "_SkeletonData", ""};
-        scene.bodyRightAnim = {dir + right + "_SkeletonData", std::move(rightClip)};
+        scene.bodyEmptyAnim = {baked(AssetKind::Skeleton, dir + body + "_SkeletonData"), ""};
+        scene.eyeAnim = {baked(AssetKind::Skeleton, kDir + eye + "_SkeletonData"), ""};
+        scene.bodyRightAnim = {baked(AssetKind::Skeleton, dir + right + "_SkeletonData"), std::move(rightClip)};
         scene.rightCompIndexs = std::move(rights);
-        scene.envBgSoundPath = "audio/game/EB/G1Q/" + loop;
+        scene.envBgSoundPath = PagePaths{"EB", "G1Q"}.audio(loop);
         return scene;
     }
 
@@ -195,16 +181,16 @@ private:
     static Cfg::OptionCfg getOptionCfg(int page, int option, COMP_TYPE type, const std::string& dir) {
         const std::string base = dir + "page" + std::to_string(page) + "_option" + std::to_string(option);
         Cfg::OptionCfg cfg{.page = page, .option = option};
-        const std::string front = base + "_front_SkeletonData";
-        const std::string back = base + "_back_SkeletonData";
+        const auto front = [&] { return baked(AssetKind::Skeleton, base + "_front_SkeletonData"); };
+        const auto back = [&] { return baked(AssetKind::Skeleton, base + "_back_SkeletonData"); };
         switch (type) {
-            case COMP_TYPE_ONLY_FRONT: cfg.bodyAnimFrontPath = front; break;
-            case COMP_TYPE_ONLY_BACK: cfg.bodyAnimBackPath = back; break;
+            case COMP_TYPE_ONLY_FRONT: cfg.bodyAnimFrontPath = front(); break;
+            case COMP_TYPE_ONLY_BACK: cfg.bodyAnimBackPath = back(); break;
             case COMP_TYPE_BOTH_FRONT_BACK:
-                cfg.bodyAnimFrontPath = front;
-                cfg.bodyAnimBackPath = back;
+                cfg.bodyAnimFrontPath = front();
+                cfg.bodyAnimBackPath = back();
                 break;
-            case COMP_TYPE_TOP: cfg.bodyAnimTopPath = front; break;
+            case COMP_TYPE_TOP: cfg.bodyAnimTopPath = front(); break;
             case COMP_TYPE_NONE: break;
         }
         return cfg;
@@ -380,11 +366,7 @@ private:
     static EBG2QCfgModel::SceneCfg getSceneCfgCore(EBG2QCfgModel::SceneCfg cfg) {
         EBG2QCfgModel::PageCfg page{.pageNo = 1};
         for (int o = 1; o <= OPTION_COUNT; ++o) {
-            const std::string choice = "choice_" + std::to_string(o);
-            page.options.push_back({.optionNo = o,
-                                    .animAppearName = choice,
-                                    .animAppearIdleName = choice,
-                                    .animFeedbackName = choice + "_feedback"});
+            page.options.push_back({.optionNo = o});
         }
         cfg.pages.push_back(std::move(page));
         return cfg;
@@ -413,7 +395,7 @@ private:
 }  // namespace
 
 TopicPages ebPages() {
-    return topicPages<EBLoadingPage, EBGameChoosePage, EBG1I, EBG1Q, EBG2I, EBG2Q>();
+    return topicPages<kIntro, EBG1I, EBG1Q, EBG2I, EBG2Q>();
 }
 
 }  // namespace lumo

@@ -1,5 +1,6 @@
 #include "topics/fyf/FYFG2Q.h"
 
+#include "book/kit/BaseCfgModel.h"
 #include "core/guide/TipsManager.h"
 
 namespace lumo {
@@ -9,11 +10,11 @@ using Scene = FYFG2QCfgModel::Scene;
 using Plan = FYFG2QCfgModel::Plan;
 
 std::string voice(std::string_view sentence) {
-    return FYFG2Q::BASE_SOUND_PATH + std::string(sentence);
+    return baked(AssetKind::Sound, FYFG2Q::BASE_SOUND_PATH + std::string(sentence));
 }
 
 std::string picture(std::string_view name) {
-    return FYFG2Q::BASE_IMG_PATH + std::string("plan/options/") + std::string(name);
+    return baked(AssetKind::Picture, FYFG2Q::BASE_IMG_PATH + std::string("plan/options/") + std::string(name));
 }
 
 FYFG2QCfgModel::Option option(std::string_view name, std::string_view sentence = {}, std::string_view bg = {}) {
@@ -21,7 +22,8 @@ FYFG2QCfgModel::Option option(std::string_view name, std::string_view sentence =
 }
 
 std::string skeleton(int sceneNo, std::string_view name) {
-    return FYFG2Q::BASE_ANIM_PATH + ("scene" + std::to_string(sceneNo)) + "/" + std::string(name) + "_SkeletonData";
+    return baked(AssetKind::Skeleton, FYFG2Q::BASE_ANIM_PATH + ("scene" + std::to_string(sceneNo)) + "/" +
+                                          std::string(name) + "_SkeletonData");
 }
 
 std::string optionClip(int p, int t, int o) {

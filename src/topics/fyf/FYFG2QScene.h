@@ -198,7 +198,6 @@ public:
     void enableBtnOk(bool enabled);
     void refresh();
     bool isFinish() const { return m_finish; }
-    const std::vector<FYFG2QStepAnim>& stepAnims() const { return m_stepAnims; }
 
 private:
     const FYFG2QCfgModel::Scene& scene() const { return m_cfg->scenes.at(m_sceneNo - 1); }

@@ -2,8 +2,7 @@
 
 #include "book/home/FixedPages.h"
 #include "book/kit/GICardPage.h"
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
+#include "book/kit/TopicIntro.h"
 #include "core/guide/TipsManager.h"
 #include "topics/fyf/FYFG1QTemplete.h"
 #include "topics/fyf/FYFG2ITemplete.h"
@@ -12,27 +11,7 @@
 namespace lumo {
 namespace {
 
-class FYFLoadingPage : public GameLoadingPage {
-    static constexpr char ANIM_PATH[] = "anim/game/FYF/loading/loading_SkeletonData";
-    static constexpr char ANIM_NAME[] = "animation";
-
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim(ANIM_PATH, ANIM_NAME);
-    }
-};
-
-class FYFGameChoosePage : public GameChoosePage {
-    static constexpr char BG_PATH[] = "image/game/FYF/gameChoose/bg";
-    static constexpr char G1_PATH[] = "image/game/FYF/gameChoose/g1";
-    static constexpr char G2_PATH[] = "image/game/FYF/gameChoose/g2";
-
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg(BG_PATH);
-        setG1AndG2(G1_PATH, G2_PATH);
-    }
-};
+constexpr TopicIntro kIntro{.family = "FYF", .loadingClip = "animation"};
 
 /// Mouth, gullet, stomach, small and large intestine, beside a boy who shows where each lies.
 class FYFG1I : public GICardPage {
@@ -70,7 +49,8 @@ class FYFG1Q : public FYFG1QTemplete {
             const std::vector<std::vector<int>> missing{{3}, {1}, {2, 4}, {1, 3, 5}, {3, 4, 5}};
             for (int no = 1; const std::vector<int>& rightNos : missing) {
                 const std::string scene = "scene" + std::to_string(no++);
-                model.scenes.push_back({rightNos, BASE_ANIM_PATH + scene + "/" + scene + "_SkeletonData"});
+                model.scenes.push_back(
+                    {rightNos, baked(AssetKind::Skeleton, BASE_ANIM_PATH + scene + "/" + scene + "_SkeletonData")});
             }
             return model;
         }();
@@ -115,8 +95,8 @@ class FYFG2I : public FYFG2ITemplete {
             constexpr PagePaths at{"FYF", "G2I"};
             FYFG2ICfgModel model{at.cfg("影响消化系统的行为")};
             const auto scene = [](std::string picture, std::string fullScreen) {
-                return FYFG2ICfgModel::Scene{ANIM_BASE_PATH + picture + "_SkeletonData",
-                                             ANIM_BASE_PATH + fullScreen + "_SkeletonData"};
+                return FYFG2ICfgModel::Scene{baked(AssetKind::Skeleton, ANIM_BASE_PATH + picture + "_SkeletonData"),
+                                             baked(AssetKind::Skeleton, ANIM_BASE_PATH + fullScreen + "_SkeletonData")};
             };
             model.sceneList = {
                 scene("scene1/scene1", "scene1-full screen/active_scene_1"),
@@ -156,7 +136,7 @@ class FYFG2I : public FYFG2ITemplete {
 }  // namespace
 
 TopicPages fyfPages() {
-    return topicPages<FYFLoadingPage, FYFGameChoosePage, FYFG1I, FYFG1Q, FYFG2I, FYFG2Q>();
+    return topicPages<kIntro, FYFG1I, FYFG1Q, FYFG2I, FYFG2Q>();
 }
 
 }  // namespace lumo

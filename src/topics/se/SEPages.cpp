@@ -1,9 +1,8 @@
 #include "topics/se/SEPages.h"
 
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
 #include "book/kit/GameOptionPage.h"
 #include "book/kit/Kit.h"
+#include "book/kit/TopicIntro.h"
 #include "core/guide/TipsManager.h"
 #include "topics/se/SEG1ITemplete.h"
 #include "topics/se/SEG2ITemplete.h"
@@ -14,20 +13,7 @@ namespace {
 
 using enum EUIEvent;
 
-class SELoadingPage : public GameLoadingPage {
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim("anim/game/SE/loading/loading_SkeletonData", "2_open");
-    }
-};
-
-class SEGameChoosePage : public GameChoosePage {
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg("image/game/SE/gameChoose/bg");
-        setG1AndG2("image/game/SE/gameChoose/g1", "image/game/SE/gameChoose/g2");
-    }
-};
+constexpr TopicIntro kIntro{.family = "SE", .loadingClip = "2_open"};
 
 /// Sight, hearing, smell, taste and touch.
 class SEG1I : public SEG1ITemplete {
@@ -217,7 +203,7 @@ class SEG2Q : public SEG2QTemplete {
 }  // namespace
 
 TopicPages sePages() {
-    return topicPages<SELoadingPage, SEGameChoosePage, SEG1I, SEG1Q, SEG2I, SEG2Q>();
+    return topicPages<kIntro, SEG1I, SEG1Q, SEG2I, SEG2Q>();
 }
 
 }  // namespace lumo

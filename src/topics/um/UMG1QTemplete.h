@@ -71,7 +71,6 @@ public:
     /// Shows the first photo of a customer's carousel.
     void setScene(int sceneNo);
     void enableInput(bool enabled);
-    int getPhotoNo() const { return m_photoNo; }
 
 private:
     void onBtnLeftClick();

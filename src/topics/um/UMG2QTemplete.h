@@ -60,7 +60,6 @@ public:
     /// Shows strand `no` alone; 0 hides them all.
     void activeQuestion(int no);
     void refresh();
-    int getCurQuestionNo() const { return m_curQuestionNo; }
 
 private:
     void finishQuestion();

@@ -1,7 +1,6 @@
 #include "topics/um/UMPages.h"
 
-#include "book/kit/GameChoosePage.h"
-#include "book/kit/GameLoadingPage.h"
+#include "book/kit/TopicIntro.h"
 #include "core/guide/TipsManager.h"
 #include "core/sound/AAudioMgr.h"
 #include "topics/um/UMG1ITemplete.h"
@@ -14,26 +13,7 @@ namespace {
 
 using enum EUIEvent;
 
-class UMLoadingPage : public GameLoadingPage {
-    static constexpr char ANIM_PATH[] = "anim/game/UM/loading/loading_SkeletonData";
-
-    void onInit(ObjectRef root) override {
-        GameLoadingPage::onInit(root);
-        setAnim(ANIM_PATH);
-    }
-};
-
-class UMGameChoosePage : public GameChoosePage {
-    static constexpr char BG_PATH[] = "image/game/UM/gameChoose/bg";
-    static constexpr char G1_PATH[] = "image/game/UM/gameChoose/g1";
-    static constexpr char G2_PATH[] = "image/game/UM/gameChoose/g2";
-
-    void onInit(ObjectRef root) override {
-        GameChoosePage::onInit(root);
-        setBg(BG_PATH);
-        setG1AndG2(G1_PATH, G2_PATH);
-    }
-};
+constexpr TopicIntro kIntro{.family = "UM"};
 
 /// The trait mixer. The guide leads through the first child: hair, eyes, skin, OK, and then hair again.
 class UMG1I : public UMG1ITemplete {
@@ -128,14 +108,14 @@ class UMG1Q : public UMG1QTemplete {
     int getTopicGamePageIndex() const override { return kFirstQuiz; }
 
     static UMG1QCfgModel::Photo getPhotoCfg(int no, std::string_view path) {
-        return {no, std::string(path) + std::to_string(no)};
+        return {no, baked(AssetKind::Picture, std::string(path) + "xh" + std::to_string(no))};
     }
 
     const UMG1QCfgModel& getCfgModel() const override {
         constexpr PagePaths at{"UM", "G1Q"};
         static const UMG1QCfgModel cfg = [&] {
             UMG1QCfgModel model{at.cfg("为客户打印出他们孩子的照片吧")};
-            const std::string photo = at.image("photo/xh");
+            const std::string photo = "image/game/UM/G1Q/photo/";
             const auto carousel = [&](std::initializer_list<int> photos) {
                 std::vector<UMG1QCfgModel::Photo> list;
                 for (const int no : photos) list.push_back(getPhotoCfg(no, photo));
@@ -298,7 +278,7 @@ class UMG2Q : public UMG2QTemplete {
 }  // namespace
 
 TopicPages umPages() {
-    return topicPages<UMLoadingPage, UMGameChoosePage, UMG1I, UMG1Q, UMG2I, UMG2Q>();
+    return topicPages<kIntro, UMG1I, UMG1Q, UMG2I, UMG2Q>();
 }
 
 }  // namespace lumo

@@ -32,6 +32,17 @@ TEST_F(SoundsTest, ReadingsAndLettersReachTheSynthesiser) {
                 testing::ElementsAre("zhang3", "lv4", "D", "N", "A", "有3点5米"));
 }
 
+TEST_F(SoundsTest, AWordThatTheSynthesiserSaysWithASyllableTooManyWantsAReading) {
+    EXPECT_EQ(wordSaidTwice("一只鸵鸟和苔藓。"), "'鸵鸟'");
+    EXPECT_EQ(wordSaidTwice("DNA，斑马(ma3)和苔藓(xian3)。"), "");
+    EXPECT_EQ(wordSaidTwice("小树长(zhang3)高了！"), "");
+
+    write("a/a.yaml", "voice: {line: 这是斑马。}");
+    EXPECT_THAT(tryBake(), testing::ElementsAre(testing::HasSubstr("'斑马' with a syllable too many")));
+    write("a/voice/line.opus", Wave::fromSox("-n", split("synth .6 sine 300 gain -6")).opus(32));
+    EXPECT_THAT(tryBake(), testing::IsEmpty());
+}
+
 TEST(ToneChanges, OneAndNotTakeTheirTonesFromTheNextSyllable) {
     const std::map<std::string, int> tones = {{"个", 5}, {"样", 4}, {"起", 3}, {"天", 1}, {"是", 4},
                                               {"好", 3}, {"看", 4}, {"无", 2}, {"二", 4}, {"年", 2}};

@@ -166,6 +166,12 @@ Wave Sounds::renderLine(const Sound& line) const {
         if (std::filesystem::exists(recording(line))) return playRecording(recording(line), pace);
         return speak(sentence, textOr(source, "speaker", "narrator"), pace);
     };
+    if (!std::filesystem::exists(recording(line))) {
+        if (const std::string word = wordSaidTwice(sentence); !word.empty()) {
+            source.at("text").fail("the synthesiser says " + word +
+                                   " with a syllable too many; give its last character a reading");
+        }
+    }
     Wave wave = sayAt(1);
     const Yaml* limit = source.find("limit");
     for (double pace = 1; limit && wave.seconds() > limit->positive(); wave = sayAt(pace)) {

@@ -30,6 +30,8 @@ const Words warmth = split(
 bool isLetter(char c) {
     return std::isalpha(static_cast<unsigned char>(c));
 }
+constexpr std::string_view digits = "0123456789";
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -107,6 +109,28 @@ std::string changedTone(const std::string& sentence, size_t at, const ToneOf& to
 void dropLastCharacter(std::string& text) {
     while (!text.empty() && (text.back() & 0xc0) == 0x80) text.pop_back();
     if (!text.empty()) text.pop_back();
+}
+
+// The parts of a text for the synthesiser that it says as one syllable each: Chinese characters, and each word of
+// Latin letters or digits (a reading or a spelt letter; a number may take more than one).
+Words syllablesWritten(const std::string& text) {
+    static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    Words parts;
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = characterLength(text, at);
+        const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]) & 0x3f; };
+        const unsigned point = length == 3 ? (byte(0) & 0x0f) << 12 | byte(1) << 6 | byte(2) : 0;
+        if (point >= 0x4e00 && point < 0xa000) {
+            parts.push_back(text.substr(at, length));
+        } else if (letters.find(text[at]) != std::string_view::npos) {
+            const size_t end = std::min(text.size(), text.find_first_not_of(letters, at));
+            parts.push_back(text.substr(at, end - at));
+            at = end;
+            continue;
+        }
+        at += length;
+    }
+    return parts;
 }
 
 Wave trimmed(Wave wave) {
@@ -231,6 +255,26 @@ std::string forSynthesiser(const std::string& sentence, const ToneOf& toneOf) {
         }
     }
     return text;
+}
+
+std::string wordSaidTwice(const std::string& sentence) {
+    const std::string text = forSynthesiser(sentence);
+    const TempDirectory temp;
+    writeFile(temp / "line", text);
+    // Each syllable said ends in "_|" and holds its pitch contour in digits; one with two contours is two syllables,
+    // and the character after it is said again.
+    const Words said =
+        split(replaceAll(run({"espeak-ng", "-v", "cmn-latn-pinyin", "-q", "-x", "-f", temp / "line"}), "_|", " "));
+    const auto isTwo = [](const std::string& syllable) {
+        const size_t between = syllable.find_first_not_of(digits, syllable.find_first_of(digits));
+        return between != std::string::npos && syllable.find_first_of(digits, between) != std::string::npos;
+    };
+    const auto two = std::ranges::find_if(said, isTwo);
+    if (two == said.end()) return "";
+    const Words written = syllablesWritten(text);
+    const auto at = static_cast<size_t>(two - said.begin());
+    return written.size() == said.size() && at + 1 < written.size() ? inQuotes(written[at] + written[at + 1])
+                                                                    : "the syllable " + *two;
 }
 
 Wave speak(const std::string& sentence, const std::string& speaker, double pace) {

@@ -16,6 +16,9 @@ std::string withoutReadings(const std::string& sentence);
 // The same as the synthesiser needs it: readings in place of their characters, Latin letters one by one, and 一 and
 // 不 in the tones that they take before the next syllable, which the synthesiser does not change.
 std::string forSynthesiser(const std::string& sentence, const ToneOf& toneOf = synthesiserTone);
+// The first word that the synthesiser says with a syllable too many, or "": for a few words of its dictionary (斑马,
+// 苔藓) it says the whole word, then its last character again. A reading on that character mends it.
+std::string wordSaidTwice(const std::string& sentence);
 
 // Why a spoken line is no real sentence (empty, without Chinese, a placeholder, repeated stops, its own id), or "".
 std::string fillerIn(const std::string& sentence, const std::string& id);

@@ -35,7 +35,7 @@ struct Pulses : Tracked, Singleton<Pulses> {
             ++rest.running;
             return rest.scale;
         }
-        return resting.emplace_back(obj, obj->localScale, 1).scale;
+        return resting.emplace_back(Resting{obj, obj->localScale, 1}).scale;
     }
 
     /// Whether no other pulse runs on the object.

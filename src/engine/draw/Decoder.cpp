@@ -3,7 +3,10 @@
 namespace lumo {
 
 Pixels& Decoder::Job::finish() {
-    std::call_once(m_once, [this] { m_pixels = decodeWebp(m_webp, m_size); });
+    std::call_once(m_once, [this] {
+        m_pixels = decodeWebp(m_webp, m_size);
+        m_done = true;
+    });
     return m_pixels;
 }
 

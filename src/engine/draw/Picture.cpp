@@ -38,7 +38,11 @@ public:
     PackPicture(const Pictures& pictures, std::string key, Rect rect, Bytes webp)
         : Picture(std::move(key), rect), m_pictures(pictures), m_webp(webp), m_storedSize(webpSize(webp)) {}
 
-    void decodeAhead(Decoder& decoder) { m_ahead = decoder.start(m_webp, decodedSize(restingScale())); }
+    /// From now on pixels are decoded on the decoder's workers where they can be, starting with those for the screen.
+    void decodeAhead(Decoder& decoder) {
+        m_decoder = &decoder;
+        m_ahead = decoder.start(m_webp, decodedSize(restingScale()));
+    }
 
 private:
     float maxScale() const override { return std::max(m_storedSize.x, m_storedSize.y) / longerSide(rect()); }
@@ -55,9 +59,14 @@ private:
         return Pixels(glm::ivec2(1));
     }
 
+    std::shared_ptr<Decoder::Job> paintAhead(float scale) override {
+        return m_decoder ? m_decoder->start(m_webp, decodedSize(scale)) : nullptr;
+    }
+
     const Pictures& m_pictures;
     Bytes m_webp;
     glm::ivec2 m_storedSize;
+    Decoder* m_decoder = nullptr;
     std::shared_ptr<Decoder::Job> m_ahead;
 };
 
@@ -133,13 +142,28 @@ float Picture::alphaAt(Vec2 fraction) {
     return m_thumbnail.at(inside.x, inside.y)[3] / 255.f;
 }
 
-Picture::Texture Picture::texture(Gpu& gpu, float scale) {
+Picture::Texture Picture::texture(Gpu& gpu, float scale, long& uploadBudget) {
     const float needed = std::min(scale, maxScale());
     if (m_gpu && needed <= m_textureScale * kMaxStretch) return m_texture;
 
     const float resting = restingScale();
-    m_textureScale = std::min(needed <= resting * kMaxStretch ? resting : needed * kMaxStretch, maxScale());
-    const Pixels pixels = paint(m_textureScale);
+    const float wanted = std::min(needed <= resting * kMaxStretch ? resting : needed * kMaxStretch, maxScale());
+    Pixels pixels;
+    if (m_gpu) {
+        // A picture that grows on the screen is shown a little soft for a few frames rather than stopping them.
+        if (!m_sharper) m_sharper = paintAhead(wanted), m_sharperScale = wanted;
+        if (m_sharper) {
+            if (!m_sharper->done() || uploadBudget <= 0) return m_texture;
+            pixels = std::move(std::exchange(m_sharper, nullptr)->finish());
+            m_textureScale = m_sharperScale;
+            if (pixels.empty()) return m_texture;
+        }
+    }
+    if (pixels.empty()) {
+        m_textureScale = wanted;
+        pixels = paint(m_textureScale);
+    }
+    uploadBudget -= static_cast<long>(pixels.size.x) * pixels.size.y;
     if (m_gpu) m_gpu->destroyTexture(m_texture.id);
     m_gpu = &gpu;
     m_texture = {gpu.createTexture(pixels), isOpaque(pixels)};

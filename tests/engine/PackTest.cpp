@@ -27,6 +27,11 @@ TEST(Pack, ReadsBackWhatWasWrittenAndStoresEqualBlobsOnce) {
     EXPECT_EQ(pack.keys(AssetKind::Sound), (std::vector<std::string>{"音效 A", "音效 a"}));
     EXPECT_FALSE(pack.has(AssetKind::Picture, "音效 a"));
     EXPECT_LT(std::filesystem::file_size(dir / "a.pack"), 2 * blob.size());
+
+    // Memory that is given back is read from the file again.
+    Pack::release(pack.blob(AssetKind::Sound, "音效 A"));
+    EXPECT_TRUE(std::ranges::equal(pack.blob(AssetKind::Sound, "音效 A"), blob));
+    EXPECT_EQ(pack.meta(AssetKind::Sound, "音效 A")["seconds"], 2);
 }
 
 TEST(Pack, AnyDamageIsOneClearError) {

@@ -54,6 +54,7 @@ private:
         // A smaller size is only the thumbnail for hit tests, which leaves the decoded pixels to the texture.
         const auto ahead = m_ahead && size.x >= m_ahead->size().x ? std::exchange(m_ahead, nullptr) : nullptr;
         Pixels pixels = ahead && ahead->size() == size ? std::move(ahead->finish()) : decodeWebp(m_webp, size);
+        Pack::release(m_webp);
         if (!pixels.empty()) return pixels;
         Log::error("damaged picture: " + key());
         return Pixels(glm::ivec2(1));

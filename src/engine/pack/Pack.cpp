@@ -101,6 +101,15 @@ Bytes Pack::blob(AssetKind kind, std::string_view key) const {
     return entry ? entry->blob : Bytes();
 }
 
+// The mapping is private and never written, so its pages are read from the file again when they are next touched.
+void Pack::release(Bytes bytes) {
+    static const auto kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    if (bytes.empty()) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data()) / kPage * kPage;
+    const auto end = reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size());
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
 std::vector<std::string> Pack::keys(AssetKind kind) const {
     std::vector<std::string> keys;
     for (const auto& [name, entry] : m_entries) {

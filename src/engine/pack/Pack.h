@@ -49,6 +49,9 @@ public:
     Bytes blob(AssetKind kind, std::string_view key) const;
     /// In ascending order.
     std::vector<std::string> keys(AssetKind kind) const;
+    /// Lets the system take back the memory that these bytes of the pack hold until they are read again, as a
+    /// picture's are once it is decoded. They stay valid.
+    static void release(Bytes bytes);
 
 private:
     struct Entry {

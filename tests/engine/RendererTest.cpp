@@ -113,30 +113,35 @@ private:
     } m_display;
 };
 
-// A picture is decoded on a worker as soon as it is loaded, and again when it grows on the screen. The first frame
-// that shows it must wait for its pixels; later ones show the texture there is until the sharper one has come.
+// A picture is decoded on a worker as soon as it is loaded, for the screen at rest, and again when it grows on the
+// screen. The first frame that shows it waits for those pixels; later ones show the texture there is until the
+// sharper one has come. It may be shown small first, or large at once.
 TEST_F(RendererTest, APictureDecodedOnAWorkerIsDrawnAsIfDecodedInTheFrame) {
-    const std::vector<Quad> sizes{box({46, 46}, {54, 54}), box({10, 10}, {90, 90})};
+    const Quad small = box({46, 46}, {54, 54}), large = box({10, 10}, {90, 90});
     const auto drawn = [](Services& on, const Quad& quad, const PictureRef& picture) {
         Quad showing = quad;
         showing.picture = picture.get();
         on.renderer.draw({.quads = {showing}});
         return on.renderer.readPixels();
     };
-    std::vector<Pixels> inTheFrame;
-    for (const Quad& quad : sizes) inTheFrame.push_back(drawn(services, quad, services.pictures.load("stage/disc")));
+    const Pixels smallInTheFrame = drawn(services, small, services.pictures.load("stage/disc"));
+    const Pixels largeInTheFrame = drawn(services, large, services.pictures.load("stage/disc"));
 
     WindowLikePlatform window({.dataDirectory = dir.path(), .size = {100, 100}});
-    Services ahead(window, pack);
-    const PictureRef disc = ahead.pictures.load("stage/disc");
-    EXPECT_TRUE(drawn(ahead, sizes[0], disc) == inTheFrame[0]);
-    const auto start = std::chrono::steady_clock::now();
-    for (Pixels frame = drawn(ahead, sizes[1], disc); !(frame == inTheFrame[1]); frame = drawn(ahead, sizes[1], disc)) {
-        // Meanwhile the small texture is stretched over the large quad.
-        EXPECT_EQ(frame.at(50, 50)[0], 255);
-        EXPECT_EQ(frame.at(50, 50)[2], 0);
-        EXPECT_EQ(frame.at(5, 5)[0], 0);
-        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "the sharper one never came";
+    for (const bool smallFirst : {true, false}) {
+        Services ahead(window, pack);
+        const PictureRef disc = ahead.pictures.load("stage/disc");
+        if (smallFirst) {
+            EXPECT_TRUE(drawn(ahead, small, disc) == smallInTheFrame);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (Pixels frame = drawn(ahead, large, disc); !(frame == largeInTheFrame); frame = drawn(ahead, large, disc)) {
+            // Meanwhile the small texture is stretched over the large quad.
+            EXPECT_EQ(frame.at(50, 50)[0], 255);
+            EXPECT_EQ(frame.at(50, 50)[2], 0);
+            EXPECT_EQ(frame.at(5, 5)[0], 0);
+            ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "no sharper texture";
+        }
     }
 }
 

@@ -50,15 +50,14 @@ private:
     glm::ivec2 decodedSize(float scale) const { return scale >= maxScale() ? m_storedSize : pixelSizeAt(scale); }
 
     Pixels paint(float scale) override {
-        const glm::ivec2 size = decodedSize(scale);
-        // A smaller size is only the thumbnail for hit tests, which leaves the decoded pixels to the texture.
-        const auto ahead = m_ahead && size.x >= m_ahead->size().x ? std::exchange(m_ahead, nullptr) : nullptr;
-        Pixels pixels = ahead && ahead->size() == size ? std::move(ahead->finish()) : decodeWebp(m_webp, size);
+        Pixels pixels = decodeWebp(m_webp, decodedSize(scale));
         Pack::release(m_webp);
         if (!pixels.empty()) return pixels;
         Log::error("damaged picture: " + key());
         return Pixels(glm::ivec2(1));
     }
+
+    std::shared_ptr<Decoder::Job> takeAhead() override { return std::exchange(m_ahead, nullptr); }
 
     std::shared_ptr<Decoder::Job> paintAhead(float scale) override {
         return m_decoder ? m_decoder->start(m_webp, decodedSize(scale)) : nullptr;
@@ -150,7 +149,13 @@ Picture::Texture Picture::texture(Gpu& gpu, float scale, long& uploadBudget) {
     const float resting = restingScale();
     const float wanted = std::min(needed <= resting * kMaxStretch ? resting : needed * kMaxStretch, maxScale());
     Pixels pixels;
-    if (m_gpu) {
+    if (!m_gpu) {
+        // What was decoded ahead is shown first, even if the picture is larger on the screen by now.
+        if (const std::shared_ptr<Decoder::Job> ahead = takeAhead()) {
+            pixels = std::move(ahead->finish());
+            m_textureScale = std::min(resting, maxScale());
+        }
+    } else {
         // A picture that grows on the screen is shown a little soft for a few frames rather than stopping them.
         if (!m_sharper) m_sharper = paintAhead(wanted), m_sharperScale = wanted;
         if (m_sharper) {
@@ -177,6 +182,7 @@ struct Pictures::State {
     std::map<std::string, std::weak_ptr<Picture>, std::less<>> loaded;
     std::optional<Font> font;
     Decoder decoder;
+    std::vector<PictureRef> expected;
 };
 
 Pictures::Pictures(Platform& platform, const Pack& pack) : m_state(new State{platform, pack}) {}
@@ -195,6 +201,15 @@ PictureRef Pictures::load(std::string_view key) {
     if (m_state->platform.display().drawsEveryFrame()) picture->decodeAhead(m_state->decoder);
     m_state->loaded[picture->key()] = picture;
     return picture;
+}
+
+void Pictures::expect(const std::vector<std::string>& keys) {
+    if (!m_state->platform.display().drawsEveryFrame()) return;
+    std::vector<PictureRef> expected;
+    for (const std::string& key : keys) {
+        if (PictureRef picture = load(key)) expected.push_back(std::move(picture));
+    }
+    m_state->expected = std::move(expected);
 }
 
 size_t Pictures::liveCount() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/draw/Decoder.h"
@@ -49,6 +50,8 @@ protected:
     virtual float restingScale() const { return maxScale(); }
     /// The pixels at about this scale, painted on a worker; null where that cannot be done.
     virtual std::shared_ptr<Decoder::Job> paintAhead(float /*scale*/) { return nullptr; }
+    /// Once: the pixels that were started on a worker for the resting scale as the picture was made, if they were.
+    virtual std::shared_ptr<Decoder::Job> takeAhead() { return nullptr; }
     glm::ivec2 pixelSizeAt(float scale) const;
 
 private:
@@ -90,6 +93,9 @@ public:
 
     /// Null if the pack has no such picture.
     PictureRef load(std::string_view key);
+    /// Where pictures are decoded ahead, starts on these, which something to come will show, and keeps them until
+    /// the next call. Elsewhere does nothing, so that a headless run does the same work whatever is expected.
+    void expect(const std::vector<std::string>& keys);
     /// A downloaded PNG, JPEG or WebP, centred, at one design pixel to the pixel. Null if damaged or too large.
     PictureRef fromEncoded(std::string_view bytes);
     /// Centred, at one design pixel to the pixel.

@@ -99,6 +99,24 @@ TEST_F(RendererTest, DecodesADownloadUnlessItIsDamagedOrHuge) {
     }
 }
 
+// Far smaller than its pixels, a fine pattern comes out as its mean, whatever its size, from the texture's own
+// smaller levels.
+TEST_F(RendererTest, APictureShownSmallIsTheMeanOfItsPixels) {
+    for (const glm::ivec2 size : {glm::ivec2(96, 96), glm::ivec2(101, 67)}) {
+        Pixels stripes(size);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; x += 2) stripes.blend(x, y, kWhite);
+        }
+        const PictureRef picture = services.pictures.fromPixels(stripes);
+        Quad small = box({40, 40}, {48, 48});
+        small.picture = picture.get();
+        services.renderer.draw({.quads = {small}});
+        const Pixels frame = services.renderer.readPixels();
+        EXPECT_NEAR(frame.at(44, 55)[0], 128, 12) << size.x;
+        EXPECT_NEAR(frame.at(44, 55)[3], 255, 2) << size.x;
+    }
+}
+
 /// Decodes pictures ahead on workers, as a window does.
 class WindowLikePlatform : public HeadlessPlatform {
 public:

@@ -109,6 +109,8 @@ void BookMgr::arrive() {
 }
 
 void BookMgr::expectNextSpread() const {
+    Pictures& decoder = Engine::get().services().pictures;
+    if (!decoder.decodesAhead()) return;
     std::vector<std::string> pictures;
     const int left = leftPageOf(m_curPageNo) + 2;
     for (const int pageNo : {left, left + 1}) {
@@ -116,7 +118,7 @@ void BookMgr::expectNextSpread() const {
             std::ranges::copy(Layout::picturesOf(type()->getModel().m_templateLocalPath), std::back_inserter(pictures));
         }
     }
-    Engine::get().services().pictures.expect(pictures);
+    decoder.expect(pictures);
 }
 
 int BookMgr::getCurGameTopicIndex() const {

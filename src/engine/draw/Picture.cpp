@@ -198,13 +198,17 @@ PictureRef Pictures::load(std::string_view key) {
     const Rect rect{{edges[0], edges[1]}, {edges[2], edges[3]}};
     auto picture =
         std::make_shared<PackPicture>(*this, std::string(key), rect, m_state->pack.blob(AssetKind::Picture, key));
-    if (m_state->platform.display().drawsEveryFrame()) picture->decodeAhead(m_state->decoder);
+    if (decodesAhead()) picture->decodeAhead(m_state->decoder);
     m_state->loaded[picture->key()] = picture;
     return picture;
 }
 
+bool Pictures::decodesAhead() const {
+    return m_state->platform.display().drawsEveryFrame();
+}
+
 void Pictures::expect(const std::vector<std::string>& keys) {
-    if (!m_state->platform.display().drawsEveryFrame()) return;
+    if (!decodesAhead()) return;
     std::vector<PictureRef> expected;
     for (const std::string& key : keys) {
         if (PictureRef picture = load(key)) expected.push_back(std::move(picture));

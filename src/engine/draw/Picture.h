@@ -93,6 +93,9 @@ public:
 
     /// Null if the pack has no such picture.
     PictureRef load(std::string_view key);
+    /// Whether pictures are decoded on workers ahead of the frame that shows them, which pays where every frame is
+    /// drawn.
+    bool decodesAhead() const;
     /// Where pictures are decoded ahead, starts on these, which something to come will show, and keeps them until
     /// the next call. Elsewhere does nothing, so that a headless run does the same work whatever is expected.
     void expect(const std::vector<std::string>& keys);

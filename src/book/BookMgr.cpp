@@ -5,7 +5,9 @@
 #include "core/app/Const.h"
 #include "core/app/GameGloble.h"
 #include "core/sound/PublickSoundsController.h"
+#include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Layout.h"
 
 namespace lumo {
 namespace {
@@ -99,10 +101,24 @@ void BookMgr::onStepDone() {
 
 void BookMgr::arrive() {
     GameApp::getInstance()->enableInput(std::exchange(m_inputHandle, {}));
+    expectNextSpread();
     // The front cover gets focus only once, as that starts the app up.
     if (m_curPageNo == PageNo::kCover) return;
     m_focused = m_bookView.getCurPage();
     m_focused->onFocus();
+}
+
+void BookMgr::expectNextSpread() const {
+    Pictures& decoder = Engine::get().services().pictures;
+    if (!decoder.decodesAhead()) return;
+    std::vector<std::string> pictures;
+    const int left = leftPageOf(m_curPageNo) + 2;
+    for (const int pageNo : {left, left + 1}) {
+        if (const PageClass type = BookBindinger::getInstance().getPageType(pageNo)) {
+            std::ranges::copy(Layout::picturesOf(type()->getModel().m_templateLocalPath), std::back_inserter(pictures));
+        }
+    }
+    decoder.expect(pictures);
 }
 
 int BookMgr::getCurGameTopicIndex() const {

@@ -45,6 +45,8 @@ private:
     void takeStep();
     void onStepDone();
     void arrive();
+    /// Has the pictures of the spread that a turn forward would make decoded while the child is on this one.
+    void expectNextSpread() const;
 
     BookView m_bookView;
     int m_curPageNo = PageNo::kCover;

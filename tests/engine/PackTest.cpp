@@ -31,6 +31,11 @@ TEST(Pack, ReadsBackWhatWasWrittenAndStoresEqualBlobsOnce) {
                                                                          {AssetKind::Sound, "音效 a"},
                                                                          {AssetKind::Layout, "音效 a"}}));
     EXPECT_LT(std::filesystem::file_size(dir / "a.pack"), 2 * blob.size());
+
+    // Memory that is given back is read from the file again.
+    Pack::release(pack.blob(AssetKind::Sound, "音效 A"));
+    EXPECT_TRUE(std::ranges::equal(pack.blob(AssetKind::Sound, "音效 A"), blob));
+    EXPECT_EQ(pack.meta(AssetKind::Sound, "音效 A")["seconds"], 2);
 }
 
 TEST(Pack, AnyDamageIsOneClearError) {

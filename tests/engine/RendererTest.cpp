@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/Services.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "support/TempDir.h"
@@ -94,6 +96,70 @@ TEST_F(RendererTest, DecodesADownloadUnlessItIsDamagedOrHuge) {
     for (const std::string& bad :
          {png.substr(0, 60), *platform.storage().read("wide.png"), std::string("<svg/>"), std::string()}) {
         EXPECT_FALSE(services.pictures.fromEncoded(bad));
+    }
+}
+
+// Far smaller than its pixels, a fine pattern comes out as its mean, whatever its size, from the texture's own
+// smaller levels.
+TEST_F(RendererTest, APictureShownSmallIsTheMeanOfItsPixels) {
+    for (const glm::ivec2 size : {glm::ivec2(96, 96), glm::ivec2(101, 67)}) {
+        Pixels stripes(size);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; x += 2) stripes.blend(x, y, kWhite);
+        }
+        const PictureRef picture = services.pictures.fromPixels(stripes);
+        Quad small = box({40, 40}, {48, 48});
+        small.picture = picture.get();
+        services.renderer.draw({.quads = {small}});
+        const Pixels frame = services.renderer.readPixels();
+        EXPECT_NEAR(frame.at(44, 55)[0], 128, 12) << size.x;
+        EXPECT_NEAR(frame.at(44, 55)[3], 255, 2) << size.x;
+    }
+}
+
+/// Decodes pictures ahead on workers, as a window does.
+class WindowLikePlatform : public HeadlessPlatform {
+public:
+    explicit WindowLikePlatform(const HeadlessOptions& options) : HeadlessPlatform(options) {
+        m_display.size = options.size;
+    }
+    HeadlessDisplay& display() override { return m_display; }
+
+private:
+    struct EveryFrame : HeadlessDisplay {
+        bool drawsEveryFrame() const override { return true; }
+    } m_display;
+};
+
+// A picture is decoded on a worker as soon as it is loaded, for the screen at rest, and again when it grows on the
+// screen. The first frame that shows it waits for those pixels; later ones show the texture there is until the
+// sharper one has come. It may be shown small first, or large at once.
+TEST_F(RendererTest, APictureDecodedOnAWorkerIsDrawnAsIfDecodedInTheFrame) {
+    const Quad small = box({46, 46}, {54, 54}), large = box({10, 10}, {90, 90});
+    const auto drawn = [](Services& on, const Quad& quad, const PictureRef& picture) {
+        Quad showing = quad;
+        showing.picture = picture.get();
+        on.renderer.draw({.quads = {showing}});
+        return on.renderer.readPixels();
+    };
+    const Pixels smallInTheFrame = drawn(services, small, services.pictures.load("stage/disc"));
+    const Pixels largeInTheFrame = drawn(services, large, services.pictures.load("stage/disc"));
+
+    WindowLikePlatform window({.dataDirectory = dir.path(), .size = {100, 100}});
+    for (const bool smallFirst : {true, false}) {
+        Services ahead(window, pack);
+        const PictureRef disc = ahead.pictures.load("stage/disc");
+        if (smallFirst) {
+            EXPECT_TRUE(drawn(ahead, small, disc) == smallInTheFrame);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (Pixels frame = drawn(ahead, large, disc); !(frame == largeInTheFrame); frame = drawn(ahead, large, disc)) {
+            // Meanwhile the small texture is stretched over the large quad.
+            EXPECT_EQ(frame.at(50, 50)[0], 255);
+            EXPECT_EQ(frame.at(50, 50)[2], 0);
+            EXPECT_EQ(frame.at(5, 5)[0], 0);
+            ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "no sharper texture";
+        }
     }
 }
 

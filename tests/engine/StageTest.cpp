@@ -1,12 +1,15 @@
 // A scene baked from real sources, as it comes out on the screen.
 
 #include <fstream>
+#include <set>
 
 #include "engine/EngineTest.h"
 #include "engine/Services.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/Tween.h"
+#include "engine/draw/Graphics.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/scene/Scene.h"
 
 namespace lumo {
 namespace {
@@ -75,6 +78,23 @@ TEST(Stage, IsDrawnHeadlessAndRepeatsWithItsSeed) {
     EXPECT_TRUE(first == playHeadless(7, 60));
     EXPECT_FALSE(first == playHeadless(8, 60));
     playHeadless(7, 150, [](const Pixels& pixels) { EXPECT_EQ(colorAt(pixels, {-300, -500}), "rb") << "its back"; });
+}
+
+// What is decoded ahead for a page that is to come is what its layout names: itself and through its skeletons.
+TEST(Stage, ItsLayoutNamesEveryPictureThatItShows) {
+    TestEngine test;
+    buildStage();
+    const std::vector<std::string> named = Layout::picturesOf("stage/scene");
+    std::set<std::string> shown;
+    for (Object* root : Scene::get().roots()) {
+        for (const Ref<Image>& image : root->components<Image>(true)) {
+            if (image->picture) shown.insert(image->picture->key());
+        }
+        for (const Ref<SpriteMask>& mask : root->components<SpriteMask>(true)) shown.insert(mask->picture->key());
+    }
+    EXPECT_GE(shown.size(), 3u);
+    for (const std::string& key : shown) EXPECT_THAT(named, testing::Contains(key));
+    EXPECT_THAT(Layout::picturesOf("stage/none"), testing::IsEmpty());
 }
 
 std::string outputOf(const std::string& command) {

@@ -52,5 +52,41 @@ TEST(Storage, AWriteThatIsCutShortLeavesTheOldContent) {
     }
 }
 
+// The app's thread hands each save over and goes on; the disk must still end with the last one, and every read in
+// between sees what was last handed over.
+TEST(Storage, WritesInTheBackgroundKeepTheLastContentAndAreDoneBeforeItEnds) {
+    const TempDir dir;
+    {
+        Storage storage(dir.path(), Storage::Writes::InBackground);
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(storage.write("save", "state " + std::to_string(i)));
+            if (i % 50 == 0) {
+                EXPECT_EQ(storage.read("save"), "state " + std::to_string(i));
+            }
+        }
+        EXPECT_TRUE(storage.exists("save"));
+        ASSERT_TRUE(storage.write("other", "kept too"));
+        ASSERT_TRUE(storage.write("save", "last"));
+    }
+    EXPECT_EQ(Storage(dir.path()).read("save"), "last");
+    EXPECT_EQ(Storage(dir.path()).read("other"), "kept too");
+    EXPECT_FALSE(fs::exists(dir / "save.tmp"));
+}
+
+TEST(Storage, AFailedWriteInTheBackgroundIsReportedAndLeavesTheOldContent) {
+    const TempDir dir;
+    const LogCapture log;
+    Storage storage(dir.path(), Storage::Writes::InBackground);
+    ASSERT_TRUE(storage.write("save", "old"));
+    ASSERT_TRUE(storage.flush());
+    // A folder where the temporary file goes cannot be replaced by it.
+    fs::create_directory(dir / "save.tmp");
+    EXPECT_TRUE(storage.write("save", "new"));
+    EXPECT_FALSE(storage.flush());
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(storage.read("save"), "old");
+    EXPECT_TRUE(storage.flush());
+}
+
 }  // namespace
 }  // namespace lumo

@@ -1,5 +1,6 @@
 #include "engine/anim/Skeleton.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
@@ -12,20 +13,47 @@ namespace lumo {
 
 LUMO_COMPONENT(Skeleton);
 
+namespace {
+
+/// A skeleton as baked, read once for all its users at a time.
+struct BakedSkeleton {
+    explicit BakedSkeleton(nlohmann::json from) : baked(std::move(from)), animation(baked) {}
+
+    nlohmann::json baked;
+    Animation animation;
+};
+
+struct BakedSkeletons {
+    std::map<std::string, std::weak_ptr<const BakedSkeleton>, std::less<>> loaded;
+};
+
+std::shared_ptr<const BakedSkeleton> bakedSkeleton(const std::string& key) {
+    std::weak_ptr<const BakedSkeleton>& entry = Engine::get().state<BakedSkeletons>().loaded[key];
+    if (std::shared_ptr<const BakedSkeleton> shared = entry.lock()) return shared;
+    nlohmann::json baked = Engine::get().pack().meta(AssetKind::Skeleton, key);
+    if (baked.is_null()) return nullptr;
+    auto made = std::make_shared<const BakedSkeleton>(std::move(baked));
+    entry = made;
+    return made;
+}
+
+}  // namespace
+
 bool Skeleton::load(const std::string& key) {
     if (m_animation && key == m_key) return true;
 
     // The old parts go last, so that pictures which both skeletons use are not decoded again.
     const ObjectRef old = m_parts.empty() ? ObjectRef{} : m_parts.front();
-    const nlohmann::json baked = Engine::get().pack().meta(AssetKind::Skeleton, key);
-    m_key = baked.is_null() ? "" : key;
+    const std::shared_ptr<const BakedSkeleton> shared = bakedSkeleton(key);
+    m_key = shared ? key : "";
     m_loopName.clear();
     m_animation.reset();
     m_playhead = {};
     m_parts.clear();
     m_skins.clear();
-    if (!baked.is_null()) {
-        m_animation = std::make_shared<Animation>(baked);
+    if (shared) {
+        const nlohmann::json& baked = shared->baked;
+        m_animation = std::shared_ptr<const Animation>(shared, &shared->animation);
         m_parts = Layout::build(baked.at("nodes"), object());
         m_parts.front()->sealed = true;
         m_parts.front()->setSiblingIndex(0);
@@ -35,7 +63,7 @@ bool Skeleton::load(const std::string& key) {
         setSkin(m_skin);
     }
     if (old) old->destroy();
-    return !baked.is_null();
+    return shared != nullptr;
 }
 
 const Animation* Skeleton::animation() {

@@ -3,7 +3,11 @@
 namespace lumo {
 
 Pixels& Decoder::Job::finish() {
-    std::call_once(m_once, [this] { m_pixels = decodeWebp(m_webp, m_size); });
+    std::call_once(m_once, [this] {
+        m_pixels = decodeWebp(m_webp, m_size);
+        Pack::release(m_webp);
+        m_done = true;
+    });
     return m_pixels;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -21,13 +22,16 @@ public:
         Job(Bytes webp, glm::ivec2 size) : m_webp(webp), m_size(size) {}
 
         glm::ivec2 size() const { return m_size; }
-        /// Waits for the worker that is at it, or does the work itself.
+        /// Whether `finish` would return at once.
+        bool done() const { return m_done; }
+        /// Waits for the worker that is at it, or does the work itself. Empty if the picture is damaged.
         Pixels& finish();
 
     private:
         Bytes m_webp;
         glm::ivec2 m_size;
         std::once_flag m_once;
+        std::atomic<bool> m_done = false;
         Pixels m_pixels;
     };
 

@@ -38,7 +38,11 @@ public:
     PackPicture(const Pictures& pictures, std::string key, Rect rect, Bytes webp)
         : Picture(std::move(key), rect), m_pictures(pictures), m_webp(webp), m_storedSize(webpSize(webp)) {}
 
-    void decodeAhead(Decoder& decoder) { m_ahead = decoder.start(m_webp, decodedSize(restingScale())); }
+    /// From now on pixels are decoded on the decoder's workers where they can be, starting with those for the screen.
+    void decodeAhead(Decoder& decoder) {
+        m_decoder = &decoder;
+        m_ahead = decoder.start(m_webp, decodedSize(restingScale()));
+    }
 
 private:
     float maxScale() const override { return std::max(m_storedSize.x, m_storedSize.y) / longerSide(rect()); }
@@ -46,18 +50,23 @@ private:
     glm::ivec2 decodedSize(float scale) const { return scale >= maxScale() ? m_storedSize : pixelSizeAt(scale); }
 
     Pixels paint(float scale) override {
-        const glm::ivec2 size = decodedSize(scale);
-        // A smaller size is only the thumbnail for hit tests, which leaves the decoded pixels to the texture.
-        const auto ahead = m_ahead && size.x >= m_ahead->size().x ? std::exchange(m_ahead, nullptr) : nullptr;
-        Pixels pixels = ahead && ahead->size() == size ? std::move(ahead->finish()) : decodeWebp(m_webp, size);
+        Pixels pixels = decodeWebp(m_webp, decodedSize(scale));
+        Pack::release(m_webp);
         if (!pixels.empty()) return pixels;
         Log::error("damaged picture: " + key());
         return Pixels(glm::ivec2(1));
     }
 
+    std::shared_ptr<Decoder::Job> takeAhead() override { return std::exchange(m_ahead, nullptr); }
+
+    std::shared_ptr<Decoder::Job> paintAhead(float scale) override {
+        return m_decoder ? m_decoder->start(m_webp, decodedSize(scale)) : nullptr;
+    }
+
     const Pictures& m_pictures;
     Bytes m_webp;
     glm::ivec2 m_storedSize;
+    Decoder* m_decoder = nullptr;
     std::shared_ptr<Decoder::Job> m_ahead;
 };
 
@@ -133,13 +142,34 @@ float Picture::alphaAt(Vec2 fraction) {
     return m_thumbnail.at(inside.x, inside.y)[3] / 255.f;
 }
 
-Picture::Texture Picture::texture(Gpu& gpu, float scale) {
+Picture::Texture Picture::texture(Gpu& gpu, float scale, long& uploadBudget) {
     const float needed = std::min(scale, maxScale());
     if (m_gpu && needed <= m_textureScale * kMaxStretch) return m_texture;
 
     const float resting = restingScale();
-    m_textureScale = std::min(needed <= resting * kMaxStretch ? resting : needed * kMaxStretch, maxScale());
-    const Pixels pixels = paint(m_textureScale);
+    const float wanted = std::min(needed <= resting * kMaxStretch ? resting : needed * kMaxStretch, maxScale());
+    Pixels pixels;
+    if (!m_gpu) {
+        // What was decoded ahead is shown first, even if the picture is larger on the screen by now.
+        if (const std::shared_ptr<Decoder::Job> ahead = takeAhead()) {
+            pixels = std::move(ahead->finish());
+            m_textureScale = std::min(resting, maxScale());
+        }
+    } else {
+        // A picture that grows on the screen is shown a little soft for a few frames rather than stopping them.
+        if (!m_sharper) m_sharper = paintAhead(wanted), m_sharperScale = wanted;
+        if (m_sharper) {
+            if (!m_sharper->done() || uploadBudget <= 0) return m_texture;
+            pixels = std::move(std::exchange(m_sharper, nullptr)->finish());
+            m_textureScale = m_sharperScale;
+            if (pixels.empty()) return m_texture;
+        }
+    }
+    if (pixels.empty()) {
+        m_textureScale = wanted;
+        pixels = paint(m_textureScale);
+    }
+    uploadBudget -= static_cast<long>(pixels.size.x) * pixels.size.y;
     if (m_gpu) m_gpu->destroyTexture(m_texture.id);
     m_gpu = &gpu;
     m_texture = {gpu.createTexture(pixels), isOpaque(pixels)};
@@ -152,6 +182,7 @@ struct Pictures::State {
     std::map<std::string, std::weak_ptr<Picture>, std::less<>> loaded;
     std::optional<Font> font;
     Decoder decoder;
+    std::vector<PictureRef> expected;
 };
 
 Pictures::Pictures(Platform& platform, const Pack& pack) : m_state(new State{platform, pack}) {}
@@ -167,9 +198,22 @@ PictureRef Pictures::load(std::string_view key) {
     const Rect rect{{edges[0], edges[1]}, {edges[2], edges[3]}};
     auto picture =
         std::make_shared<PackPicture>(*this, std::string(key), rect, m_state->pack.blob(AssetKind::Picture, key));
-    if (m_state->platform.display().drawsEveryFrame()) picture->decodeAhead(m_state->decoder);
+    if (decodesAhead()) picture->decodeAhead(m_state->decoder);
     m_state->loaded[picture->key()] = picture;
     return picture;
+}
+
+bool Pictures::decodesAhead() const {
+    return m_state->platform.display().drawsEveryFrame();
+}
+
+void Pictures::expect(const std::vector<std::string>& keys) {
+    if (!decodesAhead()) return;
+    std::vector<PictureRef> expected;
+    for (const std::string& key : keys) {
+        if (PictureRef picture = load(key)) expected.push_back(std::move(picture));
+    }
+    m_state->expected = std::move(expected);
 }
 
 size_t Pictures::liveCount() const {

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/draw/Decoder.h"
 #include "engine/pack/Pack.h"
 #include "engine/platform/Gpu.h"
 
@@ -32,8 +34,10 @@ public:
     const std::string& key() const { return m_key; }
     /// Opacity from 0 to 1 at these fractions from the bottom left; 0 outside. Needs no GL.
     float alphaAt(Vec2 fraction);
-    /// For the renderer: a texture fit to be shown at `scale` screen pixels to the design pixel.
-    Texture texture(Gpu& gpu, float scale);
+    /// For the renderer: a texture fit to be shown at `scale` screen pixels to the design pixel. Where a sharper one
+    /// than there is can be painted away from the frame, the one there is shown until it is ready, and it is uploaded
+    /// only while this frame's `uploadBudget`, in pixels, lasts.
+    Texture texture(Gpu& gpu, float scale, long& uploadBudget);
 
 protected:
     Picture(std::string key, Rect rect) : m_key(std::move(key)), m_rect(rect) {}
@@ -44,6 +48,10 @@ protected:
     virtual Pixels paint(float scale) = 0;
     /// No texture is made below this scale, so that a picture that pops in is painted once.
     virtual float restingScale() const { return maxScale(); }
+    /// The pixels at about this scale, painted on a worker; null where that cannot be done.
+    virtual std::shared_ptr<Decoder::Job> paintAhead(float /*scale*/) { return nullptr; }
+    /// Once: the pixels that were started on a worker for the resting scale as the picture was made, if they were.
+    virtual std::shared_ptr<Decoder::Job> takeAhead() { return nullptr; }
     glm::ivec2 pixelSizeAt(float scale) const;
 
 private:
@@ -53,6 +61,9 @@ private:
     Gpu* m_gpu = nullptr;
     Texture m_texture;
     float m_textureScale = 0;
+    /// A sharper texture's pixels on their way, and their scale.
+    std::shared_ptr<Decoder::Job> m_sharper;
+    float m_sharperScale = 0;
 };
 
 using PictureRef = std::shared_ptr<Picture>;
@@ -82,6 +93,12 @@ public:
 
     /// Null if the pack has no such picture.
     PictureRef load(std::string_view key);
+    /// Whether pictures are decoded on workers ahead of the frame that shows them, which pays where every frame is
+    /// drawn.
+    bool decodesAhead() const;
+    /// Where pictures are decoded ahead, starts on these, which something to come will show, and keeps them until
+    /// the next call. Elsewhere does nothing, so that a headless run does the same work whatever is expected.
+    void expect(const std::vector<std::string>& keys);
     /// A downloaded PNG, JPEG or WebP, centred, at one design pixel to the pixel. Null if damaged or too large.
     PictureRef fromEncoded(std::string_view bytes);
     /// Centred, at one design pixel to the pixel.

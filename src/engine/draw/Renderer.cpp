@@ -11,6 +11,8 @@ namespace lumo {
 namespace {
 
 constexpr float kInvisibleAlpha = 0.5f / 255;
+/// Pixels of sharper textures that one frame may upload: about a screen's worth.
+constexpr long kUploadBudget = 1 << 20;
 
 /// Where a quad lies on the screen, in pixels.
 struct Footprint {
@@ -68,7 +70,7 @@ private:
     Picture::Texture textureOf(const Quad& quad, const Footprint& footprint) {
         if (!quad.picture) return {.opaque = true};
         const Vec2 scale = footprint.sides / glm::max(glm::abs(quad.picture->rect().size() * quad.uv.size()), 1.f);
-        return quad.picture->texture(m_gpu, std::min(scale.x, scale.y));
+        return quad.picture->texture(m_gpu, std::min(scale.x, scale.y), m_uploadBudget);
     }
 
     Clip clipOf(int mask) const {
@@ -135,6 +137,7 @@ private:
     glm::ivec2 m_screen;
     std::vector<Gpu::Vertex> m_vertices;
     std::vector<Gpu::Batch> m_batches;
+    long m_uploadBudget = kUploadBudget;
     std::vector<int> m_stencilled;
     std::vector<Gpu::Texture> m_shapeTextures = std::vector<Gpu::Texture>(m_list.masks.size());
 };

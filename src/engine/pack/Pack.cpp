@@ -110,6 +110,15 @@ std::set<std::pair<AssetKind, std::string>> Pack::asked() const {
     return {m_asked->keys.begin(), m_asked->keys.end()};
 }
 
+// The mapping is private and never written, so its pages are read from the file again when they are next touched.
+void Pack::release(Bytes bytes) {
+    static const auto kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    if (bytes.empty()) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data()) / kPage * kPage;
+    const auto end = reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size());
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
 std::vector<std::string> Pack::keys(AssetKind kind) const {
     std::vector<std::string> keys;
     for (const auto& [name, entry] : m_entries) {

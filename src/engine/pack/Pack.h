@@ -54,6 +54,9 @@ public:
     /// Every kind and key that `has`, `meta` or `blob` was asked for, found or not, so that a test run can tell
     /// which baked keys the app uses.
     std::set<std::pair<AssetKind, std::string>> asked() const;
+    /// Lets the system take back the memory that these bytes of the pack hold until they are read again, as a
+    /// picture's are once it is decoded. They stay valid.
+    static void release(Bytes bytes);
 
 private:
     struct Entry {

@@ -5,6 +5,7 @@
 #include <link.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <string>
 
 #include "engine/platform/Platform.h"
@@ -88,6 +89,25 @@ void bindVertexBuffer() {
     attribute(2, 4, offsetof(Gpu::Vertex, color));
 }
 
+/// Half the size each way, each pixel the mean of the four beneath it; the colours are premultiplied, so that is
+/// right for them as for opacity. What GL's own mipmaps come to, made far faster than a software driver does.
+Pixels halved(const Pixels& from) {
+    Pixels to(glm::max(from.size / 2, 1));
+    const glm::ivec2 last = from.size - 1;
+    for (int y = 0; y < to.size.y; ++y) {
+        const int y0 = std::min(2 * y, last.y), y1 = std::min(2 * y + 1, last.y);
+        for (int x = 0; x < to.size.x; ++x) {
+            const int x0 = std::min(2 * x, last.x), x1 = std::min(2 * x + 1, last.x);
+            const std::uint8_t *a = from.at(x0, y0), *b = from.at(x1, y0), *c = from.at(x0, y1), *d = from.at(x1, y1);
+            std::uint8_t* out = to.at(x, y);
+            for (int channel = 0; channel < 4; ++channel) {
+                out[channel] = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+            }
+        }
+    }
+    return to;
+}
+
 void enable(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
@@ -151,13 +171,23 @@ Gpu::Texture GlWindow::createTexture(const Pixels& pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
+    constexpr int kLastLevel = 3;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const auto upload = [](int level, const Pixels& image) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.rgba.data());
+    };
+    upload(0, pixels);
+    Pixels level = halved(pixels);
+    for (int i = 1; i < kLastLevel; ++i) {
+        upload(i, level);
+        level = halved(level);
+    }
+    upload(kLastLevel, level);
     return texture;
 }
 

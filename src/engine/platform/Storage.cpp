@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -30,18 +31,38 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view content) {
     return ::close(fd) == 0 && flushed;
 }
 
+/// Through a temporary file that is flushed and renamed. What went wrong, if anything.
+std::optional<std::string> replaceFile(const std::filesystem::path& directory, const std::string& name,
+                                       std::string_view content) {
+    const auto file = directory / name;
+    const auto temporary = directory / (name + ".tmp");
+    if (writeNewFile(temporary, content) && ::rename(temporary.c_str(), file.c_str()) == 0) return std::nullopt;
+    const std::string reason = std::strerror(errno);
+    ::unlink(temporary.c_str());
+    return "cannot save " + file.string() + ": " + reason;
+}
+
 }  // namespace
 
-Storage::Storage(std::filesystem::path directory) : m_directory(std::move(directory)) {
+Storage::Storage(std::filesystem::path directory, Writes writes) : m_directory(std::move(directory)) {
     std::error_code reportedByWrite;
     std::filesystem::create_directories(m_directory, reportedByWrite);
+    if (writes == Writes::InBackground) {
+        m_writer = std::jthread([this](std::stop_token stop) { writeInBackground(stop); });
+    }
+}
+
+Storage::~Storage() {
+    flush();
 }
 
 bool Storage::exists(const std::string& name) const {
+    settle(name);
     return ::access((m_directory / name).c_str(), F_OK) == 0;
 }
 
 std::optional<std::string> Storage::read(const std::string& name) const {
+    settle(name);
     std::ifstream in(m_directory / name, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream content;
@@ -50,19 +71,53 @@ std::optional<std::string> Storage::read(const std::string& name) const {
 }
 
 bool Storage::write(const std::string& name, std::string_view content) {
-    const auto file = m_directory / name;
-    const auto temporary = m_directory / (name + ".tmp");
-    if (writeNewFile(temporary, content) && ::rename(temporary.c_str(), file.c_str()) == 0) return true;
-    const std::string reason = std::strerror(errno);
-    ::unlink(temporary.c_str());
-    Log::error("cannot save " + file.string() + ": " + reason);
-    return false;
+    if (!m_writer.joinable()) {
+        const std::optional<std::string> failure = replaceFile(m_directory, name, content);
+        if (failure) Log::error(*failure);
+        return !failure;
+    }
+    const std::lock_guard lock(m_mutex);
+    reportFailures();
+    m_waiting[name] = content;
+    m_changed.notify_all();
+    return true;
 }
 
 bool Storage::moveAside(const std::string& name) {
+    settle(name);
     std::string aside = name + ".damaged";
     for (int n = 2; exists(aside); ++n) aside = name + ".damaged" + std::to_string(n);
     return ::rename((m_directory / name).c_str(), (m_directory / aside).c_str()) == 0;
+}
+
+bool Storage::flush() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_waiting.empty() && !m_writing; });
+    return reportFailures();
+}
+
+void Storage::settle(const std::string& name) const {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return !m_waiting.contains(name) && m_writing != name; });
+}
+
+bool Storage::reportFailures() {
+    for (const std::string& failure : m_failures) Log::error(failure);
+    return std::exchange(m_failures, {}).empty();
+}
+
+void Storage::writeInBackground(std::stop_token stop) {
+    std::unique_lock lock(m_mutex);
+    while (m_changed.wait(lock, stop, [this] { return !m_waiting.empty(); })) {
+        auto next = m_waiting.extract(m_waiting.begin());
+        m_writing = next.key();
+        lock.unlock();
+        const std::optional<std::string> failure = replaceFile(m_directory, next.key(), next.mapped());
+        lock.lock();
+        m_writing.reset();
+        if (failure) m_failures.push_back(*failure);
+        m_changed.notify_all();
+    }
 }
 
 }  // namespace lumo

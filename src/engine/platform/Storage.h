@@ -1,28 +1,58 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace lumo {
 
 /// The files in the app's data directory, by name.
 class Storage {
 public:
-    explicit Storage(std::filesystem::path directory);
+    /// `InBackground` writes on a thread of its own, so that the frame never waits for the disk.
+    enum class Writes { AtOnce, InBackground };
+
+    explicit Storage(std::filesystem::path directory, Writes writes = Writes::AtOnce);
+    /// Waits for the writes that are still to be done.
+    ~Storage();
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
 
     const std::filesystem::path& directory() const { return m_directory; }
     bool exists(const std::string& name) const;
     /// Nothing if the file is missing or unreadable.
     std::optional<std::string> read(const std::string& name) const;
     /// Leaves the old or the new content, whenever the process dies, readable by the owner only. A failure is logged.
+    /// In the background the content is only handed over, and true; of several writes to a file that wait, the last
+    /// is the one written, and a failure is logged by the next call from the app's thread.
     bool write(const std::string& name, std::string_view content);
     /// Keeps a damaged file as "<name>.damaged", or "<name>.damaged2" and so on if that is taken.
     bool moveAside(const std::string& name);
+    /// Returns once every write handed over has reached the disk, or failed. False if one failed since the last call.
+    bool flush();
 
 private:
+    void writeInBackground(std::stop_token stop);
+    /// Until the file has no write waiting for it, so that it reads as the app last wrote it.
+    void settle(const std::string& name) const;
+    /// With the lock held.
+    bool reportFailures();
+
     std::filesystem::path m_directory;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable_any m_changed;
+    /// The newest content of each file that is still to be written.
+    std::map<std::string, std::string> m_waiting;
+    /// The file that is being written now, if any.
+    std::optional<std::string> m_writing;
+    std::vector<std::string> m_failures;
+    std::jthread m_writer;
 };
 
 }  // namespace lumo

@@ -1,6 +1,8 @@
 #include "engine/scene/Layout.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <unordered_map>
 
 #include "engine/Engine.h"
@@ -163,6 +165,26 @@ ObjectRef Layout::instantiate(std::string_view key, ObjectRef parent) {
         return {};
     }
     return build(layout.at("nodes"), parent).front();
+}
+
+std::vector<std::string> Layout::picturesOf(std::string_view key) {
+    const Pack& pack = Engine::get().pack();
+    std::vector<std::string> pictures;
+    std::set<std::string, std::less<>> seen;
+    std::function<void(const json&)> walk = [&](const json& value) {
+        if (value.is_structured()) {
+            for (const json& item : value) walk(item);
+            return;
+        }
+        if (!value.is_string()) return;
+        const std::string& name = value.get_ref<const std::string&>();
+        if (!seen.insert(name).second) return;
+        if (pack.has(AssetKind::Picture, name)) pictures.push_back(name);
+        if (pack.has(AssetKind::Skeleton, name)) walk(pack.meta(AssetKind::Skeleton, name).at("nodes"));
+    };
+    const json layout = pack.meta(AssetKind::Layout, key);
+    if (!layout.is_null()) walk(layout.at("nodes"));
+    return pictures;
 }
 
 ObjectRef Object::clone(ObjectRef parent) const {

@@ -13,6 +13,9 @@ ObjectRef instantiate(std::string_view key, ObjectRef parent = {});
 
 /// The same from baked nodes; returns the objects in their order.
 std::vector<ObjectRef> build(const nlohmann::json& nodes, ObjectRef parent);
+
+/// The keys of the pictures that the layout names, itself or through the skeletons that it names, once each.
+std::vector<std::string> picturesOf(std::string_view key);
 }  // namespace Layout
 
 }  // namespace lumo

@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
-#include "picturebook/GameBookPage.h"
+#include "picturebook/SignQuizPage.h"
 #include "picturebook/fd/ClipNames.h"
 #include "picturebook/fd/LifeFDSounds.h"
 
@@ -43,20 +43,11 @@ std::string clipName(int scene, std::string_view what) {
 }
 
 /// Five questions about moss, one after another, each answered by choosing one of two signs and pressing OK.
-class LifeFDPage03 : public GameBookPage {
+class LifeFDPage03 : public SignQuizPage {
 public:
-    void fields(Fields& field) override {
-        GameBookPage::fields(field);
-        field("sceneAnimsArr", sceneAnimsArr);
-        field("paizisArr", paizisArr);
-        field("paiziPos", paiziPos);
-        field("paiziTogglesArr", paiziTogglesArr);
-        field("OKBtn", OKBtn);
-    }
-
     void RefreshGame() override {
         if (state != PageState::Over) return;
-        GameBookPage::RefreshGame();
+        SignQuizPage::RefreshGame();
         nowIndex = 0;
         GameUpdate();
     }
@@ -68,7 +59,7 @@ private:
     }
 
     void PageAwake() override {
-        GameBookPage::PageAwake();
+        SignQuizPage::PageAwake();
         nowIndex = 0;
         for (int i = 0; i < std::ssize(sceneAnimsArr); ++i) offStage(i);
         sceneAnimsArr[0]->object()->localPosition.x = 0;
@@ -297,18 +288,6 @@ private:
     }
     Ref<Animator> scene() const { return sceneAnimsArr.at(nowIndex); }
 
-    std::vector<Ref<Animator>> sceneAnimsArr;
-    std::vector<ObjectRef> paizisArr;
-    ObjectRef paiziPos;
-    std::vector<Ref<Toggle>> paiziTogglesArr;
-    ObjectRef OKBtn;
-
-    int nowIndex = 0;
-    bool isXuanZhe = false;
-    bool isClickOkBtn = false;
-    bool animPlaying = false;
-    bool isPlayingBgSound = false;
-    bool isIndex0Loading = true;
     double m_animEnd = 0;
     RoutineRef m_animOver;
     RoutineRef m_choiceVoice;

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
-#include "picturebook/GameBookPage.h"
+#include "picturebook/SignQuizPage.h"
 #include "picturebook/pgc/LifePGCSounds.h"
 
 namespace lumo {
@@ -38,17 +38,8 @@ constexpr float kRightCheer = 0.7f;
 constexpr float kWrongBuzz = 1.1f;
 
 /// Five times two signs stand by some plants; the child chooses the one that is true and presses OK.
-class PGCPage05 : public GameBookPage {
+class PGCPage05 : public SignQuizPage {
 public:
-    void fields(Fields& field) override {
-        GameBookPage::fields(field);
-        field("sceneAnimsArr", sceneAnimsArr);
-        field("paizisArr", paizisArr);
-        field("paiziPos", paiziPos);
-        field("paiziTogglesArr", paiziTogglesArr);
-        field("OKBtn", OKBtn);
-    }
-
 private:
     void initPageInfo() override { curPageTipsEventType = TipsEventType::GameLife_PGC05; }
     void PlayTitleSound() override { sayTitle(LifePGC05_TitleVoice, kTitleTime, Only); }
@@ -58,7 +49,7 @@ private:
     }
 
     void PageAwake() override {
-        GameBookPage::PageAwake();
+        SignQuizPage::PageAwake();
         nowIndex = 0;
         showScene(0);
         for (int s = 0; s < 2; ++s) {
@@ -266,25 +257,12 @@ private:
 
     void RefreshGame() override {
         if (state != PageState::Over) return;
-        GameBookPage::RefreshGame();
+        SignQuizPage::RefreshGame();
         nowIndex = 0;
         isPlayingBgSound = false;
         GameUpdate();
     }
 
-    std::vector<Ref<Animator>> sceneAnimsArr;
-    /// For each scene its two signs: the right one first.
-    std::vector<ObjectRef> paizisArr;
-    ObjectRef paiziPos;
-    std::vector<Ref<Toggle>> paiziTogglesArr;
-    ObjectRef OKBtn;
-
-    int nowIndex = 0;
-    bool isXuanZhe = false;
-    bool isClickOkBtn = false;
-    bool animPlaying = false;
-    bool isPlayingBgSound = false;
-    bool isIndex0Loading = true;
     Tween choiceEnd;
 };
 LUMO_COMPONENT(PGCPage05);

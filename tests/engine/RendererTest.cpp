@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <webp/decode.h>
+
 #include <chrono>
 
 #include "engine/Services.h"
@@ -117,19 +119,30 @@ TEST_F(RendererTest, APictureShownSmallIsTheMeanOfItsPixels) {
     }
 }
 
-/// Decodes pictures ahead on workers, as a window does.
-class WindowLikePlatform : public HeadlessPlatform {
-public:
-    explicit WindowLikePlatform(const HeadlessOptions& options) : HeadlessPlatform(options) {
-        m_display.size = options.size;
-    }
-    HeadlessDisplay& display() override { return m_display; }
+// A size that is the stored one halved is made from a whole decode, which is quicker than the decoder's own scaling
+// and must come out as it would.
+TEST_F(RendererTest, APictureDecodedAtHalfItsSizeIsWhatTheDecoderWouldScaleItTo) {
+    const Bytes webp = pack.blob(AssetKind::Picture, "stage/disc");
+    const glm::ivec2 stored = webpSize(webp);
+    for (const glm::ivec2 size : {stored / 2, stored / 4, stored / 2 + glm::ivec2(1, 0)}) {
+        Pixels scaled = Pixels::unfilled(size);
+        WebPDecoderConfig config;
+        ASSERT_TRUE(WebPInitDecoderConfig(&config));
+        config.options.use_scaling = 1;
+        config.options.scaled_width = size.x;
+        config.options.scaled_height = size.y;
+        config.output.colorspace = MODE_rgbA;
+        config.output.is_external_memory = 1;
+        config.output.u.RGBA = {scaled.rgba.data(), size.x * 4, scaled.rgba.size()};
+        ASSERT_EQ(WebPDecode(webp.data(), webp.size(), &config), VP8_STATUS_OK);
 
-private:
-    struct EveryFrame : HeadlessDisplay {
-        bool drawsEveryFrame() const override { return true; }
-    } m_display;
-};
+        const Pixels decoded = decodeWebp(webp, size);
+        ASSERT_EQ(decoded.size, size);
+        long difference = 0;
+        for (std::size_t i = 0; i < scaled.rgba.size(); ++i) difference += std::abs(decoded.rgba[i] - scaled.rgba[i]);
+        EXPECT_LT(static_cast<double>(difference) / static_cast<double>(scaled.rgba.size()), 2.0) << size.x;
+    }
+}
 
 // A picture is decoded on a worker as soon as it is loaded, for the screen at rest, and again when it grows on the
 // screen. The first frame that shows it waits for those pixels; later ones show the texture there is until the
@@ -145,7 +158,8 @@ TEST_F(RendererTest, APictureDecodedOnAWorkerIsDrawnAsIfDecodedInTheFrame) {
     const Pixels smallInTheFrame = drawn(services, small, services.pictures.load("stage/disc"));
     const Pixels largeInTheFrame = drawn(services, large, services.pictures.load("stage/disc"));
 
-    WindowLikePlatform window({.dataDirectory = dir.path(), .size = {100, 100}});
+    HeadlessPlatform window({.dataDirectory = dir.path(), .size = {100, 100}});
+    window.display().likeAWindow = true;
     for (const bool smallFirst : {true, false}) {
         Services ahead(window, pack);
         const PictureRef disc = ahead.pictures.load("stage/disc");

@@ -19,9 +19,9 @@ class TimedGpu : public Gpu {
 public:
     explicit TimedGpu(Gpu& real) : m_real(real) {}
 
-    Texture createTexture(const Pixels& pixels) override {
+    Texture createTexture(const TextureImage& image) override {
         ++texturesMade;
-        return m_real.createTexture(pixels);
+        return m_real.createTexture(image);
     }
     void destroyTexture(Texture texture) override { m_real.destroyTexture(texture); }
     void drawFrame(glm::ivec2 size, Color background, std::span<const Vertex> vertices,

@@ -1,5 +1,8 @@
 #include "engine/draw/Decoder.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace lumo {
 
 Pixels& Decoder::Job::finish() {
@@ -12,8 +15,17 @@ Pixels& Decoder::Job::finish() {
 }
 
 std::shared_ptr<Decoder::Job> Decoder::start(Bytes webp, glm::ivec2 size) {
+    // More would hold more decoded pictures at their stored size at once, for little gain: the frame that waits for
+    // a picture decodes one itself.
     constexpr std::size_t kWorkers = 3;
-    if (m_workers.size() < kWorkers) m_workers.emplace_back([this](std::stop_token stop) { work(stop); });
+    if (m_workers.size() < kWorkers) {
+        m_workers.emplace_back([this](std::stop_token stop) {
+            // Below the frame's own threads, so that what is decoded ahead does not slow the frame on the screen.
+            constexpr int kLowerPriority = 10;
+            ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kLowerPriority);
+            work(stop);
+        });
+    }
     auto job = std::make_shared<Job>(webp, size);
     const std::lock_guard lock(m_mutex);
     m_queue.push_back(job);

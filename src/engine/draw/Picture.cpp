@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -26,13 +27,6 @@ float longerSide(const Rect& rect) {
     return std::max({rect.size().x, rect.size().y, 1.f});
 }
 
-bool isOpaque(const Pixels& pixels) {
-    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
-        if (pixels.rgba[i] != 255) return false;
-    }
-    return true;
-}
-
 class PackPicture : public Picture {
 public:
     PackPicture(const Pictures& pictures, std::string key, Rect rect, Bytes webp)
@@ -47,7 +41,17 @@ public:
 private:
     float maxScale() const override { return std::max(m_storedSize.x, m_storedSize.y) / longerSide(rect()); }
     float restingScale() const override { return m_pictures.screenScale(); }
-    glm::ivec2 decodedSize(float scale) const { return scale >= maxScale() ? m_storedSize : pixelSizeAt(scale); }
+
+    /// The stored size halved a few times where that is within a pixel of the size asked for, as it decodes faster.
+    glm::ivec2 decodedSize(float scale) const {
+        if (scale >= maxScale()) return m_storedSize;
+        const glm::ivec2 asked = pixelSizeAt(scale);
+        for (glm::ivec2 level = m_storedSize; level != glm::ivec2(1);) {
+            level = glm::max(level / 2, 1);
+            if (glm::all(glm::lessThanEqual(glm::abs(level - asked), glm::ivec2(1)))) return level;
+        }
+        return asked;
+    }
 
     Pixels paint(float scale) override {
         Pixels pixels = decodeWebp(m_webp, decodedSize(scale));
@@ -169,10 +173,12 @@ Picture::Texture Picture::texture(Gpu& gpu, float scale, long& uploadBudget) {
         m_textureScale = wanted;
         pixels = paint(m_textureScale);
     }
-    uploadBudget -= static_cast<long>(pixels.size.x) * pixels.size.y;
+    // The smaller levels are made only for what is shown, as decoded pictures can wait a while to be.
+    const TextureImage image(std::move(pixels));
+    uploadBudget -= static_cast<long>(image.base.size.x) * image.base.size.y;
     if (m_gpu) m_gpu->destroyTexture(m_texture.id);
     m_gpu = &gpu;
-    m_texture = {gpu.createTexture(pixels), isOpaque(pixels)};
+    m_texture = {gpu.createTexture(image), image.opaque};
     return m_texture;
 }
 

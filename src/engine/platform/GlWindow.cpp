@@ -89,25 +89,6 @@ void bindVertexBuffer() {
     attribute(2, 4, offsetof(Gpu::Vertex, color));
 }
 
-/// Half the size each way, each pixel the mean of the four beneath it; the colours are premultiplied, so that is
-/// right for them as for opacity. What GL's own mipmaps come to, made far faster than a software driver does.
-Pixels halved(const Pixels& from) {
-    Pixels to(glm::max(from.size / 2, 1));
-    const glm::ivec2 last = from.size - 1;
-    for (int y = 0; y < to.size.y; ++y) {
-        const int y0 = std::min(2 * y, last.y), y1 = std::min(2 * y + 1, last.y);
-        for (int x = 0; x < to.size.x; ++x) {
-            const int x0 = std::min(2 * x, last.x), x1 = std::min(2 * x + 1, last.x);
-            const std::uint8_t *a = from.at(x0, y0), *b = from.at(x1, y0), *c = from.at(x0, y1), *d = from.at(x1, y1);
-            std::uint8_t* out = to.at(x, y);
-            for (int channel = 0; channel < 4; ++channel) {
-                out[channel] = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
-            }
-        }
-    }
-    return to;
-}
-
 void enable(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
@@ -159,35 +140,31 @@ GlWindow::GlWindow(Mode mode) : m_mode(mode), m_video(mode) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Pixels white(glm::ivec2(1));
     std::ranges::fill(white.rgba, 255);
-    m_white = createTexture(white);
+    m_white = createTexture(TextureImage(std::move(white)));
 }
 
 void GlWindow::makeCurrent() {
     SDL_GL_MakeCurrent(handle(), m_context.get());
 }
 
-Gpu::Texture GlWindow::createTexture(const Pixels& pixels) {
+Gpu::Texture GlWindow::createTexture(const TextureImage& image) {
     makeCurrent();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    constexpr int kLastLevel = 3;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(image.smaller.size()));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    const auto upload = [](int level, const Pixels& image) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.rgba.data());
+    const auto upload = [](int level, const Pixels& pixels) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.rgba.data());
     };
-    upload(0, pixels);
-    Pixels level = halved(pixels);
-    for (int i = 1; i < kLastLevel; ++i) {
-        upload(i, level);
-        level = halved(level);
+    upload(0, image.base);
+    for (std::size_t level = 0; level < image.smaller.size(); ++level) {
+        upload(static_cast<int>(level) + 1, image.smaller[level]);
     }
-    upload(kLastLevel, level);
     return texture;
 }
 

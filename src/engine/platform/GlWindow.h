@@ -18,7 +18,7 @@ public:
 
     SDL_Window* handle() const { return m_window.get(); }
 
-    Texture createTexture(const Pixels& pixels) override;
+    Texture createTexture(const TextureImage& image) override;
     void destroyTexture(Texture texture) override;
     void drawFrame(glm::ivec2 size, Color background, std::span<const Vertex>, std::span<const Batch>) override;
     Pixels readFrame() override;

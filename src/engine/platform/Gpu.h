@@ -42,7 +42,7 @@ public:
     };
 
     virtual ~Gpu() = default;
-    virtual Texture createTexture(const Pixels& pixels) = 0;
+    virtual Texture createTexture(const TextureImage& image) = 0;
     /// Takes effect after the next frame, whose batches may still name the texture.
     virtual void destroyTexture(Texture texture) = 0;
     virtual void drawFrame(glm::ivec2 size, Color background, std::span<const Vertex>, std::span<const Batch>) = 0;

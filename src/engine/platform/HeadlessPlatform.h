@@ -25,7 +25,7 @@ public:
 
     glm::ivec2 pixelSize() const override { return size; }
     bool minimised() const override { return isMinimised; }
-    bool drawsEveryFrame() const override { return false; }
+    bool drawsEveryFrame() const override { return likeAWindow; }
     std::vector<InputEvent> takeEvents() override;
     void startTextInput(const Rect&) override { takesText = true; }
     void stopTextInput() override { takesText = false; }
@@ -33,6 +33,9 @@ public:
     glm::ivec2 size{0, 0};
     bool isMinimised = false;
     bool takesText = false;
+    /// Says that every frame is drawn, as a window does, so that pictures and layouts are made ready ahead on workers;
+    /// a run is then no longer exactly repeatable. For tests of that work.
+    bool likeAWindow = false;
 
 private:
     std::vector<InputEvent> m_events;

@@ -4,6 +4,7 @@
 #include <webp/decode.h>
 
 #include <cstring>
+#include <glm/common.hpp>
 
 #include "engine/platform/Surface.h"
 
@@ -39,6 +40,15 @@ glm::ivec2 jpegSize(Bytes bytes) {
     return {};
 }
 
+/// How many halvings take `from` to `to`, if some do.
+std::optional<int> halvingsBetween(glm::ivec2 from, glm::ivec2 to) {
+    for (int count = 1; from != glm::ivec2(1); ++count) {
+        from = glm::max(from / 2, 1);
+        if (from == to) return count;
+    }
+    return std::nullopt;
+}
+
 bool reasonable(glm::ivec2 size) {
     return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= kMaxUntrustedSide &&
            size.x * size.y <= kMaxUntrustedPixels;
@@ -67,16 +77,49 @@ void Pixels::blend(int x, int y, const Color& color) {
     }
 }
 
+Pixels halved(const Pixels& from) {
+    Pixels to = Pixels::unfilled(glm::max(from.size / 2, 1));
+    const glm::ivec2 last = from.size - 1;
+    for (int y = 0; y < to.size.y; ++y) {
+        const std::uint8_t* above = from.at(0, std::min(2 * y, last.y));
+        const std::uint8_t* below = from.at(0, std::min(2 * y + 1, last.y));
+        std::uint8_t* out = to.at(0, y);
+        for (int x = 0; x < to.size.x; ++x, out += 4) {
+            const int left = std::min(2 * x, last.x) * 4, right = std::min(2 * x + 1, last.x) * 4;
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum =
+                    above[left + channel] + above[right + channel] + below[left + channel] + below[right + channel];
+                out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return to;
+}
+
+TextureImage::TextureImage(Pixels pixels) : base(std::move(pixels)) {
+    if (base.empty()) return;
+    opaque = true;
+    for (std::size_t i = 3; i < base.rgba.size() && opaque; i += 4) opaque = base.rgba[i] == 255;
+    for (int level = 0; level < kSmallerLevels; ++level) smaller.push_back(halved(level ? smaller.back() : base));
+}
+
 glm::ivec2 webpSize(Bytes webp) {
     glm::ivec2 size{};
     return WebPGetInfo(webp.data(), webp.size(), &size.x, &size.y) ? size : glm::ivec2{};
 }
 
 Pixels decodeWebp(Bytes webp, glm::ivec2 size) {
-    Pixels pixels(size);
+    // The decoder's own scaling costs more than a whole decode; halving one costs little.
+    const glm::ivec2 stored = webpSize(webp);
+    if (const std::optional<int> halvings = halvingsBetween(stored, size)) {
+        Pixels pixels = decodeWebp(webp, stored);
+        for (int i = 0; i < *halvings && !pixels.empty(); ++i) pixels = halved(pixels);
+        return pixels;
+    }
+    Pixels pixels = Pixels::unfilled(size);
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config)) return {};
-    config.options.use_scaling = size != webpSize(webp);
+    config.options.use_scaling = size != stored;
     config.options.scaled_width = size.x;
     config.options.scaled_height = size.y;
     config.output.colorspace = MODE_rgbA;

@@ -109,16 +109,15 @@ void BookMgr::arrive() {
 }
 
 void BookMgr::expectNextSpread() const {
-    Pictures& decoder = Engine::get().services().pictures;
-    if (!decoder.decodesAhead()) return;
-    std::vector<std::string> pictures;
+    if (!Engine::get().services().pictures.decodesAhead()) return;
+    std::vector<std::string> layouts;
     const int left = leftPageOf(m_curPageNo) + 2;
     for (const int pageNo : {left, left + 1}) {
         if (const PageClass type = BookBindinger::getInstance().getPageType(pageNo)) {
-            std::ranges::copy(Layout::picturesOf(type()->getModel().m_templateLocalPath), std::back_inserter(pictures));
+            layouts.push_back(type()->getModel().m_templateLocalPath);
         }
     }
-    decoder.expect(pictures);
+    Layout::expect(layouts);
 }
 
 int BookMgr::getCurGameTopicIndex() const {

@@ -21,7 +21,6 @@ namespace {
 constexpr char kTableLayout[] = "Prefab/book/table";
 constexpr char kSceneLayout[] = "Prefab/picturebook/scene";
 /// Completed by the book's level.
-constexpr char kPageSetLayout[] = "Prefab/picturebook/";
 constexpr char kBlankPageSet[] = "Prefab/picturebook/blank";
 constexpr int kBookCount = LifeBHVF + 1;
 
@@ -85,7 +84,7 @@ void GameBookManager::BookAwake() {
 
 ObjectRef GameBookManager::loadPageSet() {
     std::string key = Engine::get().state<TestPageSet>().key;
-    if (key.empty()) key = kPageSetLayout + std::to_string(GameGloble::Ins().levelindex % kBookCount);
+    if (key.empty()) key = pictureBookLayout(GameGloble::Ins().levelindex);
     const bool made = Engine::get().pack().has(AssetKind::Layout, key);
     return Layout::instantiate(made ? key : kBlankPageSet, gameObjParent);
 }

@@ -61,8 +61,13 @@ void expectClickedStage(const Pixels& pixels) {
 }
 
 Pixels playHeadless(
-    uint64_t seed, float turn, const std::function<void(const Pixels&)>& check = [](auto&) {}) {
+    uint64_t seed, float turn, const std::function<void(const Pixels&)>& check = [](auto&) {}, bool expected = false) {
     TestEngine test(seed);
+    if (expected) {
+        test.platform.display().likeAWindow = true;
+        Layout::expect({"stage/scene", "stage/none"});
+        EXPECT_GE(test.engine.services().pictures.liveCount(), 3u) << "its pictures are decoding";
+    }
     buildStage(turn);
     test.tap(kButton);
     test.wait(1.1f);
@@ -76,6 +81,8 @@ Pixels playHeadless(
 TEST(Stage, IsDrawnHeadlessAndRepeatsWithItsSeed) {
     const Pixels first = playHeadless(7, 60, expectClickedStage);
     EXPECT_TRUE(first == playHeadless(7, 60));
+    // Built from what was read and decoded ahead, it is the same.
+    EXPECT_TRUE(first == playHeadless(7, 60, expectClickedStage, true));
     EXPECT_FALSE(first == playHeadless(8, 60));
     playHeadless(7, 150, [](const Pixels& pixels) { EXPECT_EQ(colorAt(pixels, {-300, -500}), "rb") << "its back"; });
 }

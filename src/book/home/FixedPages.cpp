@@ -6,8 +6,10 @@
 #include "core/app/GameGloble.h"
 #include "core/app/GameMgr.h"
 #include "core/app/TimerMgr.h"
+#include "core/data/UserData.h"
 #include "core/net/HttpPlt.h"
 #include "core/ui/UITools.h"
+#include "engine/scene/Layout.h"
 
 namespace lumo {
 namespace {
@@ -39,6 +41,8 @@ void GameSelectPage::onEvent(EUIEvent eId, const EventArgs&) {
 
 void EmptyPageLeft::onFocus() {
     Page::onFocus();
+    // The picture book's pages are made ready while the main book is put away.
+    Layout::expect({pictureBookLayout(GameGloble::Ins().levelindex)});
     // Else a side tab could turn the book just as it is being put away.
     const InputHandle lock = GameApp::getInstance()->disableInput(this);
     const auto enterGameScene = [lock] {

@@ -28,6 +28,11 @@ enum LevelName {
     LifeMax,
 };
 
+/// The layout that holds all pages of the picture book of that level.
+inline std::string pictureBookLayout(int level) {
+    return "Prefab/picturebook/" + std::to_string(level % (LifeBHVF + 1));
+}
+
 /// The avatar pictures.
 enum class ClotheName { A, B, C, D, E, F, G };
 

@@ -40,13 +40,17 @@ void Animator::fields(Fields& field) {
     field("targets", m_targets);
 }
 
+std::shared_ptr<const Animation> Animator::baked(const std::string& key) {
+    std::weak_ptr<const Animation>& entry = shared().loaded[key];
+    std::shared_ptr<const Animation> animation = entry.lock();
+    if (!animation)
+        entry = animation = std::make_shared<Animation>(Engine::get().pack().meta(AssetKind::Animator, key));
+    return animation;
+}
+
 bool Animator::ready() {
     if (m_animation || m_key.empty()) return m_animation != nullptr;
-    m_animation = shared().loaded[m_key].lock();
-    if (!m_animation) {
-        m_animation = std::make_shared<Animation>(Engine::get().pack().meta(AssetKind::Animator, m_key));
-        shared().loaded[m_key] = m_animation;
-    }
+    m_animation = baked(m_key);
     reset();
     return true;
 }

@@ -15,12 +15,14 @@ LUMO_COMPONENT(Skeleton);
 
 namespace {
 
-/// A skeleton as baked, read once for all its users at a time.
+/// A skeleton as baked, read once for all its users at a time. Its clips are kept only as read.
 struct BakedSkeleton {
-    explicit BakedSkeleton(nlohmann::json from) : baked(std::move(from)), animation(baked) {}
+    explicit BakedSkeleton(nlohmann::json from)
+        : animation(from), nodes(std::move(from.at("nodes"))), skins(from.value("skins", nlohmann::json::object())) {}
 
-    nlohmann::json baked;
     Animation animation;
+    nlohmann::json nodes;
+    nlohmann::json skins;
 };
 
 struct BakedSkeletons {
@@ -39,6 +41,11 @@ std::shared_ptr<const BakedSkeleton> bakedSkeleton(const std::string& key) {
 
 }  // namespace
 
+std::shared_ptr<const nlohmann::json> Skeleton::bakedNodes(const std::string& key) {
+    const std::shared_ptr<const BakedSkeleton> shared = bakedSkeleton(key);
+    return shared ? std::shared_ptr<const nlohmann::json>(shared, &shared->nodes) : nullptr;
+}
+
 bool Skeleton::load(const std::string& key) {
     if (m_animation && key == m_key) return true;
 
@@ -52,14 +59,11 @@ bool Skeleton::load(const std::string& key) {
     m_parts.clear();
     m_skins.clear();
     if (shared) {
-        const nlohmann::json& baked = shared->baked;
         m_animation = std::shared_ptr<const Animation>(shared, &shared->animation);
-        m_parts = Layout::build(baked.at("nodes"), object());
+        m_parts = Layout::build(shared->nodes, object());
         m_parts.front()->sealed = true;
         m_parts.front()->setSiblingIndex(0);
-        if (baked.contains("skins")) {
-            for (const auto& [name, parts] : baked["skins"].items()) m_skins.emplace_back(name, parts);
-        }
+        for (const auto& [name, parts] : shared->skins.items()) m_skins.emplace_back(name, parts);
         setSkin(m_skin);
     }
     if (old) old->destroy();

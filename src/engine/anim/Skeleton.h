@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/anim/Animation.h"
 #include "engine/base/Signal.h"
 
@@ -13,6 +15,8 @@ public:
     /// changes nothing and costs nothing: every `play` starts from a fresh pose anyway.
     bool load(const std::string& key);
     const std::string& key() const { return m_key; }
+    /// The nodes of the skeleton of that key as baked, read once for all who hold them; null if the pack has none.
+    static std::shared_ptr<const nlohmann::json> bakedNodes(const std::string& key);
 
     /// In the order of the source.
     std::vector<std::string> clipNames();

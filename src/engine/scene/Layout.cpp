@@ -1,11 +1,16 @@
 #include "engine/scene/Layout.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
 
 #include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Graphics.h"
 #include "engine/pack/Pack.h"
@@ -158,20 +163,29 @@ std::vector<ObjectRef> Layout::build(const json& nodes, ObjectRef parent) {
     return TreeBuilder().build(nodes, parent);
 }
 
-ObjectRef Layout::instantiate(std::string_view key, ObjectRef parent) {
-    const json layout = Engine::get().pack().meta(AssetKind::Layout, key);
-    if (layout.is_null()) {
-        Log::error("missing layout: " + std::string(key));
-        return {};
-    }
-    return build(layout.at("nodes"), parent).front();
+namespace {
+
+/// What layouts to come need, read ahead and kept.
+struct ExpectedLayouts {
+    std::map<std::string, std::shared_ptr<const json>, std::less<>> layouts;
+    std::vector<std::shared_ptr<const void>> kept;
+};
+
+std::shared_ptr<const json> parsedLayout(std::string_view key) {
+    const ExpectedLayouts& expected = Engine::get().state<ExpectedLayouts>();
+    if (const auto found = expected.layouts.find(key); found != expected.layouts.end()) return found->second;
+    json layout = Engine::get().pack().meta(AssetKind::Layout, key);
+    return layout.is_null() ? nullptr : std::make_shared<const json>(std::move(layout));
 }
 
-std::vector<std::string> Layout::picturesOf(std::string_view key) {
-    const Pack& pack = Engine::get().pack();
+/// The pictures that a layout's nodes name, themselves or through skeletons, once each; and what was read on the
+/// way, the skeletons and animations.
+struct Needs {
     std::vector<std::string> pictures;
+    std::vector<std::shared_ptr<const void>> read;
     std::set<std::string, std::less<>> seen;
-    std::function<void(const json&)> walk = [&](const json& value) {
+
+    void walk(const json& value) {
         if (value.is_structured()) {
             for (const json& item : value) walk(item);
             return;
@@ -179,12 +193,47 @@ std::vector<std::string> Layout::picturesOf(std::string_view key) {
         if (!value.is_string()) return;
         const std::string& name = value.get_ref<const std::string&>();
         if (!seen.insert(name).second) return;
+        const Pack& pack = Engine::get().pack();
         if (pack.has(AssetKind::Picture, name)) pictures.push_back(name);
-        if (pack.has(AssetKind::Skeleton, name)) walk(pack.meta(AssetKind::Skeleton, name).at("nodes"));
-    };
-    const json layout = pack.meta(AssetKind::Layout, key);
-    if (!layout.is_null()) walk(layout.at("nodes"));
-    return pictures;
+        if (pack.has(AssetKind::Animator, name)) read.push_back(Animator::baked(name));
+        if (const std::shared_ptr<const json> nodes = Skeleton::bakedNodes(name)) {
+            read.push_back(nodes);
+            walk(*nodes);
+        }
+    }
+};
+
+}  // namespace
+
+ObjectRef Layout::instantiate(std::string_view key, ObjectRef parent) {
+    const std::shared_ptr<const json> layout = parsedLayout(key);
+    if (!layout) {
+        Log::error("missing layout: " + std::string(key));
+        return {};
+    }
+    return build(layout->at("nodes"), parent).front();
+}
+
+std::vector<std::string> Layout::picturesOf(std::string_view key) {
+    Needs needs;
+    if (const std::shared_ptr<const json> layout = parsedLayout(key)) needs.walk(layout->at("nodes"));
+    return needs.pictures;
+}
+
+void Layout::expect(const std::vector<std::string>& keys) {
+    Pictures& pictures = Engine::get().services().pictures;
+    if (!pictures.decodesAhead()) return;
+    ExpectedLayouts expected;
+    Needs needs;
+    for (const std::string& key : keys) {
+        const std::shared_ptr<const json> layout = parsedLayout(key);
+        if (!layout) continue;
+        expected.layouts.emplace(key, layout);
+        needs.walk(layout->at("nodes"));
+    }
+    expected.kept = std::move(needs.read);
+    Engine::get().state<ExpectedLayouts>() = std::move(expected);
+    pictures.expect(needs.pictures);
 }
 
 ObjectRef Object::clone(ObjectRef parent) const {

@@ -16,6 +16,11 @@ std::vector<ObjectRef> build(const nlohmann::json& nodes, ObjectRef parent);
 
 /// The keys of the pictures that the layout names, itself or through the skeletons that it names, once each.
 std::vector<std::string> picturesOf(std::string_view key);
+
+/// Where pictures are decoded ahead (`Pictures::decodesAhead`), makes ready what these layouts need, which
+/// something to come will build: their pictures are decoded on workers, and they, their skeletons and animations are
+/// read and kept until the next call. Elsewhere does nothing.
+void expect(const std::vector<std::string>& keys);
 }  // namespace Layout
 
 }  // namespace lumo

@@ -48,9 +48,9 @@ void openBook(int level, int page, const RunUntil& runUntil) {
     if (level < LifeTT || level > LifeBHVF || page < 0 || page > kLastPage) {
         throw std::runtime_error("there is no such picture-book page");
     }
-    // The page after the level menu opens the game scene by itself.
-    openPage(PageNo::kGameSelect + 1, runUntil);
+    // The page after the level menu opens the game scene by itself, for the book chosen on the level menu.
     GameGloble::Ins().levelindex = level;
+    openPage(PageNo::kGameSelect + 1, runUntil);
     runUntil([] { return static_cast<bool>(GameBookManager::ins); });
     GameBookManager::ins->openAt(page);
     runUntil([] { return GameBookManager::ins->page_now->activeSelf(); });

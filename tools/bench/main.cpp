@@ -260,6 +260,15 @@ void journey(Driver& driver, std::mt19937& random, float wanderSeconds, const Pr
             std::cerr << "lumo-bench: " << where << ": " << failure.what() << '\n';
         }
     };
+    // As a child would, waits a little for a page to take taps again (a voice line, a clip) before turning it.
+    const auto readyToTurn = [&](const std::function<bool()>& still) {
+        constexpr float kWait = 1;
+        for (const double end = driver.now() + kWait; driver.now() < end; driver.frame()) {
+            if (!still()) return false;
+            if (Input::enabled()) return true;
+        }
+        return false;
+    };
     for (int page = PageNo::kCover; page <= PageNo::kLastBook; ++page) {
         // The door into the picture books is taken below.
         if (!BookBindinger::getInstance().getPageType(page) || page == PageNo::kGameSelect + 1 ||
@@ -269,8 +278,9 @@ void journey(Driver& driver, std::mt19937& random, float wanderSeconds, const Pr
         tryTo("page " + std::to_string(page), [&] {
             BookMgr& book = BookMgr::getInstance();
             // The next page is turned to, as a child would turn it; any other is opened by the short cut.
-            const bool turns = page == book.getCurPageNo() + 1 && Scene::get().index() == SCENE_TYPE_MAIN &&
-                               !book.isMoving() && Input::enabled();
+            const bool turns = readyToTurn([&] {
+                return page == book.getCurPageNo() + 1 && Scene::get().index() == SCENE_TYPE_MAIN && !book.isMoving();
+            });
             if (turns) {
                 book.toPageAnim(page);
                 runUntil([&] { return !book.isMoving(); });
@@ -288,8 +298,10 @@ void journey(Driver& driver, std::mt19937& random, float wanderSeconds, const Pr
             tryTo("book " + std::to_string(level) + " " + std::to_string(page), [&] {
                 // The next page is turned to within the book; any other is opened by the short cut.
                 const Ref<GameBookManager> inBook = GameBookManager::ins;
-                if (inBook && GameGloble::Ins().levelindex == level && inBook->page_nowNum == page - 1 &&
-                    !inBook->isMoving() && Input::enabled()) {
+                if (readyToTurn([&] {
+                        return inBook && GameBookManager::ins == inBook && GameGloble::Ins().levelindex == level &&
+                               inBook->page_nowNum == page - 1 && !inBook->isMoving();
+                    })) {
                     inBook->NextPage(1);
                     runUntil([] { return !GameBookManager::ins || !GameBookManager::ins->isMoving(); });
                 }
@@ -337,6 +349,7 @@ struct DesktopFigures {
     double levelMenu = 0;
     std::string levelMenuKinds;
     double peakFirst = 0;
+    std::string peakFirstWhere;
     double peakSecond = 0;
     double endFirst = 0;
     double endSecond = 0;
@@ -365,6 +378,7 @@ DesktopFigures runDesktop(const Options& options) {
     std::error_code ignored;
     auto savedAt = fs::last_write_time(userData, ignored);
     double peak = 0;
+    std::string peakWhere;
     auto previous = Wall::now();
     const auto frame = [&] {
         const auto start = Wall::now();
@@ -390,7 +404,7 @@ DesktopFigures runDesktop(const Options& options) {
         figures.frames.push_back({secondsBetween(start, drawn) - (gpu.secondsInGl - glBefore),
                                   secondsBetween(start, end), turningBefore || turning(), saving,
                                   gpu.secondsInGl - glBefore, g_where});
-        peak = std::max(peak, residentMegabytes());
+        if (const double resident = residentMegabytes(); resident > peak) peak = resident, peakWhere = g_where;
         std::this_thread::sleep_for(std::chrono::duration<float>(kShortestFrame) - (Wall::now() - start));
     };
     const auto restartIfQuit = [&] {
@@ -432,6 +446,7 @@ DesktopFigures runDesktop(const Options& options) {
     };
     journey(driver, random, options.wander, runUntil, arrived);
     figures.peakFirst = peak;
+    figures.peakFirstWhere = peakWhere;
     Probe::openPage(PageNo::kGameSelect, runUntil);
     settle(2);
     figures.endFirst = residentMegabytes();
@@ -581,8 +596,8 @@ int run(const Options& options) {
                        std::to_string(saves) + " frames that wrote the user data", saves > 0});
     figures.push_back({"resident memory on the level menu", desktop.levelMenu, 200, "MB", true, desktop.levelMenuKinds,
                        desktop.levelMenu > 0});
-    figures.push_back(
-        {"resident memory at the peak of the journey", desktop.peakFirst, 280, "MB", true, "", desktop.peakFirst > 0});
+    figures.push_back({"resident memory at the peak of the journey", desktop.peakFirst, 280, "MB", true,
+                       "on " + desktop.peakFirstWhere, desktop.peakFirst > 0});
     // What the allocator keeps or gives back varies by a few megabytes from run to run.
     constexpr double kGrowthNoise = 5;
     figures.push_back({"growth of the peak on a second journey", desktop.peakSecond - desktop.peakFirst, kGrowthNoise,

@@ -196,7 +196,8 @@ struct Needs {
         const Pack& pack = Engine::get().pack();
         if (pack.has(AssetKind::Picture, name)) pictures.push_back(name);
         if (pack.has(AssetKind::Animator, name)) read.push_back(Animator::baked(name));
-        if (const std::shared_ptr<const json> nodes = Skeleton::bakedNodes(name)) {
+        if (pack.has(AssetKind::Skeleton, name)) {
+            const std::shared_ptr<const json> nodes = Skeleton::bakedNodes(name);
             read.push_back(nodes);
             walk(*nodes);
         }

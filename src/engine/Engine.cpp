@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Toast.h"
 
@@ -65,6 +66,7 @@ void Engine::step(float dt) {
     g_clock = {g_clock.now + dt, dt, g_clock.frame + 1};
     Scene& scene = Scene::get();
     Input::get().update();
+    Layout::takeWhatWasReadAhead();
     scene.startComponents();
     scene.updateComponents();
     Routines::update();

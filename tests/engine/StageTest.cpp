@@ -66,6 +66,13 @@ Pixels playHeadless(
     if (expected) {
         test.platform.display().likeAWindow = true;
         Layout::expect({"stage/scene", "stage/none"});
+        // What a worker read is taken in a frame; its pictures then decode.
+        const auto start = std::chrono::steady_clock::now();
+        while (test.engine.services().pictures.liveCount() < 3 &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Layout::takeWhatWasReadAhead();
+        }
         EXPECT_GE(test.engine.services().pictures.liveCount(), 3u) << "its pictures are decoding";
     }
     buildStage(turn);

@@ -40,17 +40,18 @@ void Animator::fields(Fields& field) {
     field("targets", m_targets);
 }
 
-std::shared_ptr<const Animation> Animator::baked(const std::string& key) {
+void Animator::adopt(const std::string& key, const std::shared_ptr<const Animation>& animation) {
     std::weak_ptr<const Animation>& entry = shared().loaded[key];
-    std::shared_ptr<const Animation> animation = entry.lock();
-    if (!animation)
-        entry = animation = std::make_shared<Animation>(Engine::get().pack().meta(AssetKind::Animator, key));
-    return animation;
+    if (entry.expired()) entry = animation;
 }
 
 bool Animator::ready() {
     if (m_animation || m_key.empty()) return m_animation != nullptr;
-    m_animation = baked(m_key);
+    std::weak_ptr<const Animation>& entry = shared().loaded[m_key];
+    m_animation = entry.lock();
+    if (!m_animation) {
+        entry = m_animation = std::make_shared<Animation>(Engine::get().pack().meta(AssetKind::Animator, m_key));
+    }
     reset();
     return true;
 }

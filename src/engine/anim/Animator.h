@@ -12,8 +12,8 @@ class Animator : public Component {
 public:
     /// Who plays the `say` and `sound` of every animator's clips, given the sound's key.
     static void setSoundPlayer(std::function<void(const std::string&)> player);
-    /// The animation of that key as baked, read once for all who hold it.
-    static std::shared_ptr<const Animation> baked(const std::string& key);
+    /// Animators of that key that are made ready while `animation` is held use it instead of reading their own.
+    static void adopt(const std::string& key, const std::shared_ptr<const Animation>& animation);
 
     void setBool(std::string_view parameter, bool value) { setFloat(parameter, value ? 1 : 0); }
     void setInteger(std::string_view parameter, int value) { setFloat(parameter, static_cast<float>(value)); }

@@ -32,18 +32,25 @@ struct BakedSkeletons {
 std::shared_ptr<const BakedSkeleton> bakedSkeleton(const std::string& key) {
     std::weak_ptr<const BakedSkeleton>& entry = Engine::get().state<BakedSkeletons>().loaded[key];
     if (std::shared_ptr<const BakedSkeleton> shared = entry.lock()) return shared;
-    nlohmann::json baked = Engine::get().pack().meta(AssetKind::Skeleton, key);
-    if (baked.is_null()) return nullptr;
-    auto made = std::make_shared<const BakedSkeleton>(std::move(baked));
+    auto made = std::static_pointer_cast<const BakedSkeleton>(Skeleton::readBaked(Engine::get().pack(), key));
     entry = made;
     return made;
 }
 
 }  // namespace
 
-std::shared_ptr<const nlohmann::json> Skeleton::bakedNodes(const std::string& key) {
-    const std::shared_ptr<const BakedSkeleton> shared = bakedSkeleton(key);
-    return shared ? std::shared_ptr<const nlohmann::json>(shared, &shared->nodes) : nullptr;
+std::shared_ptr<const void> Skeleton::readBaked(const Pack& pack, const std::string& key) {
+    nlohmann::json baked = pack.meta(AssetKind::Skeleton, key);
+    return baked.is_null() ? nullptr : std::make_shared<const BakedSkeleton>(std::move(baked));
+}
+
+const nlohmann::json& Skeleton::nodesOf(const std::shared_ptr<const void>& baked) {
+    return static_cast<const BakedSkeleton*>(baked.get())->nodes;
+}
+
+void Skeleton::adopt(const std::string& key, const std::shared_ptr<const void>& baked) {
+    std::weak_ptr<const BakedSkeleton>& entry = Engine::get().state<BakedSkeletons>().loaded[key];
+    if (entry.expired()) entry = std::static_pointer_cast<const BakedSkeleton>(baked);
 }
 
 bool Skeleton::load(const std::string& key) {

@@ -7,6 +7,8 @@
 
 namespace lumo {
 
+class Pack;
+
 /// A rigged drawing that plays one named clip at a time. Its parts are its own: no search finds them and they take no
 /// touches. Under an inactive object it freezes, and goes on later.
 class Skeleton : public Component {
@@ -15,8 +17,11 @@ public:
     /// changes nothing and costs nothing: every `play` starts from a fresh pose anyway.
     bool load(const std::string& key);
     const std::string& key() const { return m_key; }
-    /// The nodes of the skeleton of that key as baked, read once for all who hold them; null if the pack has none.
-    static std::shared_ptr<const nlohmann::json> bakedNodes(const std::string& key);
+    /// The skeleton of that key as baked and read, which any thread may do; null if the pack has none.
+    static std::shared_ptr<const void> readBaked(const Pack& pack, const std::string& key);
+    static const nlohmann::json& nodesOf(const std::shared_ptr<const void>& baked);
+    /// Skeletons of that key loaded while `baked`, from `readBaked`, is held use it instead of reading their own.
+    static void adopt(const std::string& key, const std::shared_ptr<const void>& baked);
 
     /// In the order of the source.
     std::vector<std::string> clipNames();

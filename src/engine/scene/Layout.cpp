@@ -1,6 +1,8 @@
 #include "engine/scene/Layout.h"
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -165,44 +167,69 @@ std::vector<ObjectRef> Layout::build(const json& nodes, ObjectRef parent) {
 
 namespace {
 
-/// What layouts to come need, read ahead and kept.
-struct ExpectedLayouts {
+/// What layouts to come need, read on a worker: the layouts, and the skeletons and animations that they name, and
+/// the pictures that they and their skeletons name, once each.
+struct ReadAhead {
     std::map<std::string, std::shared_ptr<const json>, std::less<>> layouts;
-    std::vector<std::shared_ptr<const void>> kept;
+    std::vector<std::pair<std::string, std::shared_ptr<const void>>> skeletons;
+    std::vector<std::pair<std::string, std::shared_ptr<const Animation>>> animations;
+    std::vector<std::string> pictures;
 };
 
-std::shared_ptr<const json> parsedLayout(std::string_view key) {
-    const ExpectedLayouts& expected = Engine::get().state<ExpectedLayouts>();
-    if (const auto found = expected.layouts.find(key); found != expected.layouts.end()) return found->second;
-    json layout = Engine::get().pack().meta(AssetKind::Layout, key);
-    return layout.is_null() ? nullptr : std::make_shared<const json>(std::move(layout));
-}
+struct ExpectedLayouts {
+    std::future<ReadAhead> coming;
+    /// What came last, kept until the next comes.
+    ReadAhead kept;
+};
 
-/// The pictures that a layout's nodes name, themselves or through skeletons, once each; and what was read on the
-/// way, the skeletons and animations.
-struct Needs {
-    std::vector<std::string> pictures;
-    std::vector<std::shared_ptr<const void>> read;
+/// Any thread may walk, as it reads only the pack.
+struct Walk {
+    const Pack& pack;
+    ReadAhead& found;
     std::set<std::string, std::less<>> seen;
 
-    void walk(const json& value) {
+    void operator()(const json& value) {
         if (value.is_structured()) {
-            for (const json& item : value) walk(item);
+            for (const json& item : value) (*this)(item);
             return;
         }
         if (!value.is_string()) return;
         const std::string& name = value.get_ref<const std::string&>();
         if (!seen.insert(name).second) return;
-        const Pack& pack = Engine::get().pack();
-        if (pack.has(AssetKind::Picture, name)) pictures.push_back(name);
-        if (pack.has(AssetKind::Animator, name)) read.push_back(Animator::baked(name));
+        if (pack.has(AssetKind::Picture, name)) found.pictures.push_back(name);
+        if (pack.has(AssetKind::Animator, name)) {
+            found.animations.emplace_back(name, std::make_shared<Animation>(pack.meta(AssetKind::Animator, name)));
+        }
         if (pack.has(AssetKind::Skeleton, name)) {
-            const std::shared_ptr<const json> nodes = Skeleton::bakedNodes(name);
-            read.push_back(nodes);
-            walk(*nodes);
+            const std::shared_ptr<const void> baked = Skeleton::readBaked(pack, name);
+            found.skeletons.emplace_back(name, baked);
+            (*this)(Skeleton::nodesOf(baked));
         }
     }
 };
+
+std::shared_ptr<const json> readLayout(const Pack& pack, std::string_view key) {
+    json layout = pack.meta(AssetKind::Layout, key);
+    return layout.is_null() ? nullptr : std::make_shared<const json>(std::move(layout));
+}
+
+ReadAhead readAhead(const Pack& pack, const std::vector<std::string>& keys) {
+    ReadAhead found;
+    Walk walk{pack, found};
+    for (const std::string& key : keys) {
+        const std::shared_ptr<const json> layout = readLayout(pack, key);
+        if (!layout) continue;
+        found.layouts.emplace(key, layout);
+        walk(layout->at("nodes"));
+    }
+    return found;
+}
+
+std::shared_ptr<const json> parsedLayout(std::string_view key) {
+    const ExpectedLayouts& expected = Engine::get().state<ExpectedLayouts>();
+    if (const auto found = expected.kept.layouts.find(key); found != expected.kept.layouts.end()) return found->second;
+    return readLayout(Engine::get().pack(), key);
+}
 
 }  // namespace
 
@@ -216,25 +243,26 @@ ObjectRef Layout::instantiate(std::string_view key, ObjectRef parent) {
 }
 
 std::vector<std::string> Layout::picturesOf(std::string_view key) {
-    Needs needs;
-    if (const std::shared_ptr<const json> layout = parsedLayout(key)) needs.walk(layout->at("nodes"));
-    return needs.pictures;
+    return readAhead(Engine::get().pack(), {std::string(key)}).pictures;
 }
 
 void Layout::expect(const std::vector<std::string>& keys) {
-    Pictures& pictures = Engine::get().services().pictures;
-    if (!pictures.decodesAhead()) return;
-    ExpectedLayouts expected;
-    Needs needs;
-    for (const std::string& key : keys) {
-        const std::shared_ptr<const json> layout = parsedLayout(key);
-        if (!layout) continue;
-        expected.layouts.emplace(key, layout);
-        needs.walk(layout->at("nodes"));
+    if (!Engine::get().services().pictures.decodesAhead()) return;
+    ExpectedLayouts& expected = Engine::get().state<ExpectedLayouts>();
+    // One that is still coming is waited for; they come far apart.
+    expected.coming =
+        std::async(std::launch::async, [&pack = Engine::get().pack(), keys] { return readAhead(pack, keys); });
+}
+
+void Layout::takeWhatWasReadAhead() {
+    ExpectedLayouts& expected = Engine::get().state<ExpectedLayouts>();
+    if (!expected.coming.valid() || expected.coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
     }
-    expected.kept = std::move(needs.read);
-    Engine::get().state<ExpectedLayouts>() = std::move(expected);
-    pictures.expect(needs.pictures);
+    expected.kept = expected.coming.get();
+    for (const auto& [key, baked] : expected.kept.skeletons) Skeleton::adopt(key, baked);
+    for (const auto& [key, animation] : expected.kept.animations) Animator::adopt(key, animation);
+    Engine::get().services().pictures.expect(expected.kept.pictures);
 }
 
 ObjectRef Object::clone(ObjectRef parent) const {

@@ -18,9 +18,11 @@ std::vector<ObjectRef> build(const nlohmann::json& nodes, ObjectRef parent);
 std::vector<std::string> picturesOf(std::string_view key);
 
 /// Where pictures are decoded ahead (`Pictures::decodesAhead`), makes ready what these layouts need, which
-/// something to come will build: their pictures are decoded on workers, and they, their skeletons and animations are
-/// read and kept until the next call. Elsewhere does nothing.
+/// something to come will build: they, their skeletons and animations are read on a worker and kept until the next
+/// call, and their pictures then decoded on workers. Elsewhere does nothing.
 void expect(const std::vector<std::string>& keys);
+/// Once in each frame: takes what `expect` has read, once it has.
+void takeWhatWasReadAhead();
 }  // namespace Layout
 
 }  // namespace lumo

@@ -1,6 +1,7 @@
 #include "book/BookMgr.h"
 
 #include "book/home/Covers.h"
+#include "book/kit/BaseCfgModel.h"
 #include "core/anim/GlobalAnimMgr.h"
 #include "core/app/Const.h"
 #include "core/app/GameGloble.h"
@@ -110,14 +111,17 @@ void BookMgr::arrive() {
 
 void BookMgr::expectNextSpread() const {
     if (!Engine::get().services().pictures.decodesAhead()) return;
-    std::vector<std::string> layouts;
+    std::vector<std::string> layouts, named;
     const int left = leftPageOf(m_curPageNo) + 2;
     for (const int pageNo : {left, left + 1}) {
         if (const PageClass type = BookBindinger::getInstance().getPageType(pageNo)) {
-            layouts.push_back(type()->getModel().m_templateLocalPath);
+            // Its record, made at the latest here, names what its code asks for.
+            const std::string layout = type()->getModel().m_templateLocalPath;
+            layouts.push_back(layout);
+            std::ranges::copy(keysNamedFor(layout), std::back_inserter(named));
         }
     }
-    Layout::expect(layouts);
+    Layout::expect(layouts, named);
 }
 
 int BookMgr::getCurGameTopicIndex() const {

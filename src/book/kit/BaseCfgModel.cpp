@@ -1,5 +1,8 @@
 #include "book/kit/BaseCfgModel.h"
 
+#include <map>
+#include <set>
+
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/pack/Pack.h"
@@ -11,11 +14,32 @@ std::string assetPath(std::string kind, const PagePaths& paths, std::string_view
     return kind.append("/game/").append(paths.family).append("/").append(paths.page).append("/").append(name);
 }
 
+std::string layoutOf(const PagePaths& paths) {
+    return std::string("Prefab/page/game/").append(paths.family).append("/").append(paths.family).append(paths.page);
+}
+
+/// As lasting as the records, which are made once for all runs of the engine.
+std::map<std::string, std::set<std::string>, std::less<>>& namedByLayout() {
+    static std::map<std::string, std::set<std::string>, std::less<>> named;
+    return named;
+}
+
+std::string named(const PagePaths& paths, std::string key) {
+    namedByLayout()[layoutOf(paths)].insert(key);
+    return key;
+}
+
 }  // namespace
 
 std::string baked(AssetKind kind, std::string key) {
     if (!Engine::get().pack().has(kind, key)) Log::error("a page's record names a key that is not baked: " + key);
     return key;
+}
+
+std::vector<std::string> keysNamedFor(std::string_view layoutPath) {
+    const auto found = namedByLayout().find(layoutPath);
+    return found == namedByLayout().end() ? std::vector<std::string>{}
+                                          : std::vector<std::string>(found->second.begin(), found->second.end());
 }
 
 BaseCfgModel PagePaths::cfg(std::string_view titleSentence) const {
@@ -24,7 +48,7 @@ BaseCfgModel PagePaths::cfg(std::string_view titleSentence) const {
 }
 
 std::string PagePaths::anim(std::string_view name) const {
-    return baked(AssetKind::Skeleton, assetPath("anim", *this, name) + "_SkeletonData");
+    return named(*this, baked(AssetKind::Skeleton, assetPath("anim", *this, name) + "_SkeletonData"));
 }
 
 std::string PagePaths::audio(std::string_view name) const {
@@ -32,7 +56,7 @@ std::string PagePaths::audio(std::string_view name) const {
 }
 
 std::string PagePaths::image(std::string_view name) const {
-    return baked(AssetKind::Picture, assetPath("image", *this, name));
+    return named(*this, baked(AssetKind::Picture, assetPath("image", *this, name)));
 }
 
 }  // namespace lumo

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/pack/Pack.h"
 
@@ -32,5 +33,9 @@ struct PagePaths {
 /// only on the way to a wrong answer. Each is looked up as the record is made, so that a key which is not baked
 /// logs an error at once. Returns the key.
 std::string baked(AssetKind kind, std::string key);
+
+/// The skeletons and pictures that the records made so far have named through `PagePaths`, under their page's
+/// layout (`BaseCfgModel::layoutPath`), so that what a page asks for can be made ready before it is built.
+std::vector<std::string> keysNamedFor(std::string_view layoutPath);
 
 }  // namespace lumo

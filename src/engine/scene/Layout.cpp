@@ -213,9 +213,11 @@ std::shared_ptr<const json> readLayout(const Pack& pack, std::string_view key) {
     return layout.is_null() ? nullptr : std::make_shared<const json>(std::move(layout));
 }
 
-ReadAhead readAhead(const Pack& pack, const std::vector<std::string>& keys) {
+ReadAhead readAhead(const Pack& pack, const std::vector<std::string>& keys,
+                    const std::vector<std::string>& alsoNamed = {}) {
     ReadAhead found;
     Walk walk{pack, found};
+    for (const std::string& name : alsoNamed) walk(json(name));
     for (const std::string& key : keys) {
         const std::shared_ptr<const json> layout = readLayout(pack, key);
         if (!layout) continue;
@@ -246,12 +248,13 @@ std::vector<std::string> Layout::picturesOf(std::string_view key) {
     return readAhead(Engine::get().pack(), {std::string(key)}).pictures;
 }
 
-void Layout::expect(const std::vector<std::string>& keys) {
+void Layout::expect(const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed) {
     if (!Engine::get().services().pictures.decodesAhead()) return;
     ExpectedLayouts& expected = Engine::get().state<ExpectedLayouts>();
     // One that is still coming is waited for; they come far apart.
-    expected.coming =
-        std::async(std::launch::async, [&pack = Engine::get().pack(), keys] { return readAhead(pack, keys); });
+    expected.coming = std::async(std::launch::async, [&pack = Engine::get().pack(), keys, alsoNamed] {
+        return readAhead(pack, keys, alsoNamed);
+    });
 }
 
 void Layout::takeWhatWasReadAhead() {

@@ -20,7 +20,8 @@ std::vector<std::string> picturesOf(std::string_view key);
 /// Where pictures are decoded ahead (`Pictures::decodesAhead`), makes ready what these layouts need, which
 /// something to come will build: they, their skeletons and animations are read on a worker and kept until the next
 /// call, and their pictures then decoded on workers. Elsewhere does nothing.
-void expect(const std::vector<std::string>& keys);
+/// Skeletons and pictures that the code will ask for, not its layouts, can be `alsoNamed`.
+void expect(const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed = {});
 /// Once in each frame: takes what `expect` has read, once it has.
 void takeWhatWasReadAhead();
 }  // namespace Layout

@@ -59,5 +59,15 @@ TEST_F(QuizPageTest, AStoneIsGivenOnceAndTheLastTopicLeadsToTheLevelMenu) {
     waitForPage(PageNo::kGameSelect);
 }
 
+// What a page's record names through its paths is found under the page's layout, so that the book can make it ready
+// before the page is built.
+TEST_F(QuizPageTest, TheKeysThatARecordNamesAreFoundUnderItsLayout) {
+    constexpr PagePaths at{"AF", "G1Q"};
+    const BaseCfgModel cfg = at.cfg("帮助鱼儿做出合适的选择");
+    const std::string clip = at.anim("1/g1q");
+    EXPECT_THAT(keysNamedFor(cfg.layoutPath), testing::IsSupersetOf({clip, cfg.imgTitleTxtPath}));
+    EXPECT_THAT(keysNamedFor("Prefab/page/game/AF/AFG1I"), testing::Not(testing::Contains(clip)));
+}
+
 }  // namespace
 }  // namespace lumo

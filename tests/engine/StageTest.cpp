@@ -75,7 +75,12 @@ Pixels playHeadless(
         }
         EXPECT_GE(test.engine.services().pictures.liveCount(), 3u) << "its pictures are decoding";
     }
+    const size_t readAhead = test.engine.services().pictures.liveCount();
     buildStage(turn);
+    // What was read ahead is every picture that its layout names, itself and through its skeletons.
+    if (expected) {
+        EXPECT_EQ(test.engine.services().pictures.liveCount(), readAhead);
+    }
     test.tap(kButton);
     test.wait(1.1f);
     test.engine.draw();
@@ -92,23 +97,6 @@ TEST(Stage, IsDrawnHeadlessAndRepeatsWithItsSeed) {
     EXPECT_TRUE(first == playHeadless(7, 60, expectClickedStage, true));
     EXPECT_FALSE(first == playHeadless(8, 60));
     playHeadless(7, 150, [](const Pixels& pixels) { EXPECT_EQ(colorAt(pixels, {-300, -500}), "rb") << "its back"; });
-}
-
-// What is decoded ahead for a page that is to come is what its layout names: itself and through its skeletons.
-TEST(Stage, ItsLayoutNamesEveryPictureThatItShows) {
-    TestEngine test;
-    buildStage();
-    const std::vector<std::string> named = Layout::picturesOf("stage/scene");
-    std::set<std::string> shown;
-    for (Object* root : Scene::get().roots()) {
-        for (const Ref<Image>& image : root->components<Image>(true)) {
-            if (image->picture) shown.insert(image->picture->key());
-        }
-        for (const Ref<SpriteMask>& mask : root->components<SpriteMask>(true)) shown.insert(mask->picture->key());
-    }
-    EXPECT_GE(shown.size(), 3u);
-    for (const std::string& key : shown) EXPECT_THAT(named, testing::Contains(key));
-    EXPECT_THAT(Layout::picturesOf("stage/none"), testing::IsEmpty());
 }
 
 std::string outputOf(const std::string& command) {

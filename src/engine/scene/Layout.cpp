@@ -213,8 +213,7 @@ std::shared_ptr<const json> readLayout(const Pack& pack, std::string_view key) {
     return layout.is_null() ? nullptr : std::make_shared<const json>(std::move(layout));
 }
 
-ReadAhead readAhead(const Pack& pack, const std::vector<std::string>& keys,
-                    const std::vector<std::string>& alsoNamed = {}) {
+ReadAhead readAhead(const Pack& pack, const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed) {
     ReadAhead found;
     Walk walk{pack, found};
     for (const std::string& name : alsoNamed) walk(json(name));
@@ -242,10 +241,6 @@ ObjectRef Layout::instantiate(std::string_view key, ObjectRef parent) {
         return {};
     }
     return build(layout->at("nodes"), parent).front();
-}
-
-std::vector<std::string> Layout::picturesOf(std::string_view key) {
-    return readAhead(Engine::get().pack(), {std::string(key)}).pictures;
 }
 
 void Layout::expect(const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed) {

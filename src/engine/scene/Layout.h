@@ -14,9 +14,6 @@ ObjectRef instantiate(std::string_view key, ObjectRef parent = {});
 /// The same from baked nodes; returns the objects in their order.
 std::vector<ObjectRef> build(const nlohmann::json& nodes, ObjectRef parent);
 
-/// The keys of the pictures that the layout names, itself or through the skeletons that it names, once each.
-std::vector<std::string> picturesOf(std::string_view key);
-
 /// Where pictures are decoded ahead (`Pictures::decodesAhead`), makes ready what these layouts need, which
 /// something to come will build: they, their skeletons and animations are read on a worker and kept until the next
 /// call, and their pictures then decoded on workers. Elsewhere does nothing.

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Speaker.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -14,7 +16,7 @@ using testing::HasSubstr;
 
 /// Keeps what would be heard now; each sound's bytes are its name.
 struct ListeningDevice : AudioDevice {
-    Voice start(Bytes bytes, float, bool) override {
+    Voice start(std::vector<std::uint8_t> bytes, float, bool) override {
         voices[++last] = {bytes.begin(), bytes.end()};
         return last;
     }
@@ -110,6 +112,21 @@ TEST_F(AudioTest, WhatIsMissingIsSilentAndLoggedUnlessOptional) {
     line.start();
     EXPECT_EQ(device.last, 0u);
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("event:/nothing"), HasSubstr("sound: c"), HasSubstr("no variant")));
+}
+
+// The speaker keeps its own copy of what it streams, and says when it cannot decode it.
+TEST(Speaker, StreamsTheBytesItIsGiven) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const LogCapture log;
+    const std::unique_ptr<AudioDevice> speaker = openSpeaker();
+    const Pack app(programDirectory() / "lumo.pack");
+    const std::vector<std::string> sounds = app.keys(AssetKind::Sound);
+    ASSERT_FALSE(sounds.empty());
+    const AudioDevice::Voice voice = speaker->start(app.copy(app.blob(AssetKind::Sound, sounds.front())), 1, false);
+    EXPECT_NE(voice, 0u);
+    EXPECT_EQ(speaker->start(std::vector<std::uint8_t>(100, 1), 1, false), 0u);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot be decoded")));
+    speaker->stop(voice, false);
 }
 
 }  // namespace

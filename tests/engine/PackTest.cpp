@@ -12,7 +12,11 @@ namespace {
 
 TEST(Pack, ReadsBackWhatWasWrittenAndStoresEqualBlobsOnce) {
     const TempDir dir;
-    const std::vector<std::uint8_t> blob(10'000, 7);
+    const std::vector<std::uint8_t> blob = [] {
+        std::vector<std::uint8_t> bytes(10'000);
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 % 251);
+        return bytes;
+    }();
     PackWriter writer;
     EXPECT_TRUE(writer.add(AssetKind::Sound, "音效 a", {{"seconds", 1.5}}, blob));
     EXPECT_TRUE(writer.add(AssetKind::Sound, "音效 A", {{"seconds", 2}}, blob));
@@ -32,10 +36,11 @@ TEST(Pack, ReadsBackWhatWasWrittenAndStoresEqualBlobsOnce) {
                                                                          {AssetKind::Layout, "音效 a"}}));
     EXPECT_LT(std::filesystem::file_size(dir / "a.pack"), 2 * blob.size());
 
-    // Memory that is given back is read from the file again.
-    Pack::release(pack.blob(AssetKind::Sound, "音效 A"));
-    EXPECT_TRUE(std::ranges::equal(pack.blob(AssetKind::Sound, "音效 A"), blob));
-    EXPECT_EQ(pack.meta(AssetKind::Sound, "音效 A")["seconds"], 2);
+    // A copy read from the file holds the same bytes, whole or in part.
+    const Bytes mapped = pack.blob(AssetKind::Sound, "音效 A");
+    EXPECT_TRUE(std::ranges::equal(pack.copy(mapped), blob));
+    EXPECT_TRUE(std::ranges::equal(pack.copy(mapped.subspan(3, 5)), std::span(blob).subspan(3, 5)));
+    EXPECT_TRUE(pack.copy(mapped.first(0)).empty());
 }
 
 TEST(Pack, AnyDamageIsOneClearError) {

@@ -144,9 +144,24 @@ TEST_F(RendererTest, APictureDecodedAtHalfItsSizeIsWhatTheDecoderWouldScaleItTo)
     }
 }
 
+/// Draws the picture in that box until it is drawn as `expected`; the frames before it must leave it out whole.
+bool shownSoon(Services& on, const Quad& quad, const PictureRef& picture, const Pixels& expected) {
+    on.renderer.draw({});
+    const Pixels without = on.renderer.readPixels();
+    Quad showing = quad;
+    showing.picture = picture.get();
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        on.renderer.draw({.quads = {showing}});
+        const Pixels frame = on.renderer.readPixels();
+        if (frame == expected) return true;
+        if (!(frame == without) || std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) return false;
+    }
+}
+
 // A picture is decoded on a worker as soon as it is loaded, for the screen at rest, and again when it grows on the
-// screen. The first frame that shows it waits for those pixels; later ones show the texture there is until the
-// sharper one has come. It may be shown small first, or large at once.
+// screen. The frames that show it first wait a little for those pixels, and leave it out until they have come; later
+// ones show the texture there is until the sharper one has come. It may be shown small first, or large at once.
 TEST_F(RendererTest, APictureDecodedOnAWorkerIsDrawnAsIfDecodedInTheFrame) {
     const Quad small = box({46, 46}, {54, 54}), large = box({10, 10}, {90, 90});
     const auto drawn = [](Services& on, const Quad& quad, const PictureRef& picture) {
@@ -164,17 +179,57 @@ TEST_F(RendererTest, APictureDecodedOnAWorkerIsDrawnAsIfDecodedInTheFrame) {
         Services ahead(window, pack);
         const PictureRef disc = ahead.pictures.load("stage/disc");
         if (smallFirst) {
-            EXPECT_TRUE(drawn(ahead, small, disc) == smallInTheFrame);
+            EXPECT_TRUE(shownSoon(ahead, small, disc, smallInTheFrame));
         }
+        ahead.renderer.draw({});
+        const Pixels without = ahead.renderer.readPixels();
         const auto start = std::chrono::steady_clock::now();
         for (Pixels frame = drawn(ahead, large, disc); !(frame == largeInTheFrame); frame = drawn(ahead, large, disc)) {
             // Meanwhile the small texture is stretched over the large quad.
-            EXPECT_EQ(frame.at(50, 50)[0], 255);
-            EXPECT_EQ(frame.at(50, 50)[2], 0);
-            EXPECT_EQ(frame.at(5, 5)[0], 0);
+            if (!(frame == without)) {
+                EXPECT_EQ(frame.at(50, 50)[0], 255);
+                EXPECT_EQ(frame.at(50, 50)[2], 0);
+                EXPECT_EQ(frame.at(5, 5)[0], 0);
+            }
             ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "no sharper texture";
         }
     }
+}
+
+// One loaded while pictures wait is decoded once it is prepared or shown; one let go is made anew.
+TEST_F(RendererTest, APictureLeftWaitingOrLetGoIsDrawnAsIfDecodedInTheFrame) {
+    const Quad small = box({46, 46}, {54, 54});
+    Quad showing = small;
+    const PictureRef inTheFramePicture = services.pictures.load("stage/disc");
+    showing.picture = inTheFramePicture.get();
+    services.renderer.draw({.quads = {showing}});
+    const Pixels inTheFrame = services.renderer.readPixels();
+
+    HeadlessPlatform window({.dataDirectory = dir.path(), .size = {100, 100}});
+    window.display().likeAWindow = true;
+    Services ahead(window, pack);
+    PictureRef disc;
+    {
+        const Pictures::Waiting waiting(ahead.pictures);
+        disc = ahead.pictures.load("stage/disc");
+    }
+    EXPECT_TRUE(shownSoon(ahead, small, disc, inTheFrame));
+    // Kept while it was shown in the last two frames, and let go after.
+    const auto letGo = [&] {
+        disc->letGo();
+        Quad showing = small;
+        showing.picture = disc.get();
+        ahead.renderer.draw({.quads = {showing}});
+        const bool kept = ahead.renderer.readPixels() == inTheFrame;
+        for (int frame = 0; frame < 2; ++frame) ahead.renderer.draw({});
+        disc->letGo();
+        return kept;
+    };
+    EXPECT_TRUE(letGo());
+    EXPECT_TRUE(shownSoon(ahead, small, disc, inTheFrame));
+    EXPECT_TRUE(letGo());
+    disc->prepare();
+    EXPECT_TRUE(shownSoon(ahead, small, disc, inTheFrame));
 }
 
 TEST_F(RendererTest, TextWrapsWithoutStrandingPunctuation) {

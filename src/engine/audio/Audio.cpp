@@ -71,7 +71,9 @@ void AudioSource::playAs(const std::string& reportedName) {
     if (!m_audio->exists(m_sound)) return Log::error("missing sound: " + m_sound);
     m_playback = std::make_shared<Audio::Playback>();
     m_playback->device = &m_audio->m_device;
-    m_playback->voice = m_audio->m_device.start(m_audio->m_pack.blob(AssetKind::Sound, m_sound), m_volume, m_loop);
+    // A copy, as what was played would otherwise stay resident in the pack's mapping.
+    const Pack& pack = m_audio->m_pack;
+    m_playback->voice = m_audio->m_device.start(pack.copy(pack.blob(AssetKind::Sound, m_sound)), m_volume, m_loop);
     m_playback->duration = m_audio->duration(m_sound);
     m_playback->loop = m_loop;
     m_audio->m_playbacks.push_back(m_playback);

@@ -3,15 +3,25 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace lumo {
 
 Pixels& Decoder::Job::finish() {
     std::call_once(m_once, [this] {
-        m_pixels = decodeWebp(m_webp, m_size);
-        Pack::release(m_webp);
-        m_done = true;
+        m_pixels = decodeWebp(m_pack.copy(m_webp), m_size);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_finished.notify_all();
     });
     return m_pixels;
+}
+
+bool Decoder::Job::waitUntil(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(m_mutex);
+    return m_finished.wait_until(lock, deadline, [this] { return m_done.load(); });
 }
 
 std::shared_ptr<Decoder::Job> Decoder::start(Bytes webp, glm::ivec2 size) {
@@ -26,11 +36,19 @@ std::shared_ptr<Decoder::Job> Decoder::start(Bytes webp, glm::ivec2 size) {
             work(stop);
         });
     }
-    auto job = std::make_shared<Job>(webp, size);
+    auto job = std::make_shared<Job>(m_pack, webp, size);
     const std::lock_guard lock(m_mutex);
     m_queue.push_back(job);
     m_wake.notify_one();
     return job;
+}
+
+void Decoder::hurry(const std::shared_ptr<Job>& job) {
+    const std::lock_guard lock(m_mutex);
+    const auto queued = std::ranges::find_if(m_queue, [&job](const std::weak_ptr<Job>& entry) {
+        return !entry.owner_before(job) && !job.owner_before(entry);
+    });
+    if (queued != m_queue.end()) std::rotate(m_queue.begin(), queued, std::next(queued));
 }
 
 void Decoder::work(std::stop_token stop) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -19,27 +20,38 @@ public:
     /// Dropping a job cancels it.
     class Job {
     public:
-        Job(Bytes webp, glm::ivec2 size) : m_webp(webp), m_size(size) {}
+        Job(const Pack& pack, Bytes webp, glm::ivec2 size) : m_pack(pack), m_webp(webp), m_size(size) {}
 
         glm::ivec2 size() const { return m_size; }
         /// Whether `finish` would return at once.
         bool done() const { return m_done; }
+        /// Waits until then at the latest for a worker to finish it; whether one has.
+        bool waitUntil(std::chrono::steady_clock::time_point deadline);
         /// Waits for the worker that is at it, or does the work itself. Empty if the picture is damaged.
         Pixels& finish();
 
     private:
+        const Pack& m_pack;
         Bytes m_webp;
         glm::ivec2 m_size;
         std::once_flag m_once;
         std::atomic<bool> m_done = false;
+        std::mutex m_mutex;
+        std::condition_variable m_finished;
         Pixels m_pixels;
     };
 
+    explicit Decoder(const Pack& pack) : m_pack(pack) {}
+
+    /// The WebP is a picture's blob of the pack.
     std::shared_ptr<Job> start(Bytes webp, glm::ivec2 size);
+    /// Puts a job that is still waiting for a worker first in the queue.
+    void hurry(const std::shared_ptr<Job>& job);
 
 private:
     void work(std::stop_token stop);
 
+    const Pack& m_pack;
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     std::deque<std::weak_ptr<Job>> m_queue;

@@ -1,6 +1,7 @@
 #include "engine/draw/Picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
@@ -22,6 +23,10 @@ namespace {
 constexpr float kMaxStretch = 1.25f;
 constexpr float kThumbnailSide = 256;
 constexpr float kMaxTextSide = 4096;
+std::atomic<std::uint64_t> g_framesDrawn = 0;
+
+/// Enough of a WebP to tell its size.
+constexpr size_t kWebpHeader = 64;
 
 float longerSide(const Rect& rect) {
     return std::max({rect.size().x, rect.size().y, 1.f});
@@ -29,14 +34,15 @@ float longerSide(const Rect& rect) {
 
 class PackPicture : public Picture {
 public:
-    PackPicture(const Pictures& pictures, std::string key, Rect rect, Bytes webp)
-        : Picture(std::move(key), rect), m_pictures(pictures), m_webp(webp), m_storedSize(webpSize(webp)) {}
+    PackPicture(const Pictures& pictures, const Pack& pack, std::string key, Rect rect, Bytes webp)
+        : Picture(std::move(key), rect),
+          m_pictures(pictures),
+          m_pack(pack),
+          m_webp(webp),
+          m_storedSize(webpSize(pack.copy(webp.first(std::min<size_t>(webp.size(), kWebpHeader))))) {}
 
-    /// From now on pixels are decoded on the decoder's workers where they can be, starting with those for the screen.
-    void decodeAhead(Decoder& decoder) {
-        m_decoder = &decoder;
-        m_ahead = decoder.start(m_webp, decodedSize(restingScale()));
-    }
+    /// From now on pixels are decoded on the decoder's workers where they can be.
+    void decodeAhead(Decoder& decoder) { m_decoder = &decoder; }
 
 private:
     float maxScale() const override { return std::max(m_storedSize.x, m_storedSize.y) / longerSide(rect()); }
@@ -54,20 +60,28 @@ private:
     }
 
     Pixels paint(float scale) override {
-        Pixels pixels = decodeWebp(m_webp, decodedSize(scale));
-        Pack::release(m_webp);
+        Pixels pixels = decodeWebp(m_pack.copy(m_webp), decodedSize(scale));
         if (!pixels.empty()) return pixels;
         Log::error("damaged picture: " + key());
         return Pixels(glm::ivec2(1));
     }
 
+    void startAhead() override {
+        if (m_decoder && !m_ahead) m_ahead = m_decoder->start(m_webp, decodedSize(restingScale()));
+    }
+
     std::shared_ptr<Decoder::Job> takeAhead() override { return std::exchange(m_ahead, nullptr); }
+
+    void hurry(const std::shared_ptr<Decoder::Job>& job) override {
+        if (m_decoder) m_decoder->hurry(job);
+    }
 
     std::shared_ptr<Decoder::Job> paintAhead(float scale) override {
         return m_decoder ? m_decoder->start(m_webp, decodedSize(scale)) : nullptr;
     }
 
     const Pictures& m_pictures;
+    const Pack& m_pack;
     Bytes m_webp;
     glm::ivec2 m_storedSize;
     Decoder* m_decoder = nullptr;
@@ -146,7 +160,8 @@ float Picture::alphaAt(Vec2 fraction) {
     return m_thumbnail.at(inside.x, inside.y)[3] / 255.f;
 }
 
-Picture::Texture Picture::texture(Gpu& gpu, float scale, long& uploadBudget) {
+Picture::Texture Picture::texture(Gpu& gpu, float scale, FrameBudget& budget) {
+    m_shownIn = budget.frame;
     const float needed = std::min(scale, maxScale());
     if (m_gpu && needed <= m_textureScale * kMaxStretch) return m_texture;
 
@@ -154,16 +169,26 @@ Picture::Texture Picture::texture(Gpu& gpu, float scale, long& uploadBudget) {
     const float wanted = std::min(needed <= resting * kMaxStretch ? resting : needed * kMaxStretch, maxScale());
     Pixels pixels;
     if (!m_gpu) {
-        // What was decoded ahead is shown first, even if the picture is larger on the screen by now.
-        if (const std::shared_ptr<Decoder::Job> ahead = takeAhead()) {
-            pixels = std::move(ahead->finish());
+        // What was decoded ahead is shown first, even if the picture is larger on the screen by now. One that was
+        // left waiting starts now. The frame that first asks for it may wait a little; later ones do not.
+        const bool firstAsked = !m_first;
+        if (firstAsked) {
+            startAhead();
+            m_first = takeAhead();
+        }
+        if (m_first) {
+            if (!m_first->done() && budget.waitUntil != std::chrono::steady_clock::time_point::max()) {
+                if (firstAsked) hurry(m_first);
+                if (!firstAsked || !m_first->waitUntil(budget.waitUntil)) return {.missing = true};
+            }
+            pixels = std::move(std::exchange(m_first, nullptr)->finish());
             m_textureScale = std::min(resting, maxScale());
         }
     } else {
         // A picture that grows on the screen is shown a little soft for a few frames rather than stopping them.
         if (!m_sharper) m_sharper = paintAhead(wanted), m_sharperScale = wanted;
         if (m_sharper) {
-            if (!m_sharper->done() || uploadBudget <= 0) return m_texture;
+            if (!m_sharper->done() || budget.uploadPixels <= 0) return m_texture;
             pixels = std::move(std::exchange(m_sharper, nullptr)->finish());
             m_textureScale = m_sharperScale;
             if (pixels.empty()) return m_texture;
@@ -175,11 +200,30 @@ Picture::Texture Picture::texture(Gpu& gpu, float scale, long& uploadBudget) {
     }
     // The smaller levels are made only for what is shown, as decoded pictures can wait a while to be.
     const TextureImage image(std::move(pixels));
-    uploadBudget -= static_cast<long>(image.base.size.x) * image.base.size.y;
+    budget.uploadPixels -= static_cast<long>(image.base.size.x) * image.base.size.y;
     if (m_gpu) m_gpu->destroyTexture(m_texture.id);
     m_gpu = &gpu;
     m_texture = {gpu.createTexture(image), image.opaque};
     return m_texture;
+}
+
+void Picture::prepare() {
+    if (!m_gpu && !m_first) startAhead();
+}
+
+std::uint64_t Picture::beginFrame() {
+    return ++g_framesDrawn;
+}
+
+void Picture::letGo() {
+    if (m_shownIn + 1 >= g_framesDrawn) return;
+    if (m_gpu) m_gpu->destroyTexture(m_texture.id);
+    m_gpu = nullptr;
+    m_texture = {};
+    m_textureScale = 0;
+    m_sharper = nullptr;
+    m_first = nullptr;
+    takeAhead();
 }
 
 struct Pictures::State {
@@ -189,9 +233,10 @@ struct Pictures::State {
     std::optional<Font> font;
     Decoder decoder;
     std::vector<PictureRef> expected;
+    int waiting = 0;
 };
 
-Pictures::Pictures(Platform& platform, const Pack& pack) : m_state(new State{platform, pack}) {}
+Pictures::Pictures(Platform& platform, const Pack& pack) : m_state(new State{platform, pack, {}, {}, Decoder(pack)}) {}
 Pictures::~Pictures() = default;
 
 PictureRef Pictures::load(std::string_view key) {
@@ -202,9 +247,12 @@ PictureRef Pictures::load(std::string_view key) {
     if (meta.is_null()) return nullptr;
     const auto edges = meta.at("rect").get<std::array<float, 4>>();
     const Rect rect{{edges[0], edges[1]}, {edges[2], edges[3]}};
-    auto picture =
-        std::make_shared<PackPicture>(*this, std::string(key), rect, m_state->pack.blob(AssetKind::Picture, key));
-    if (decodesAhead()) picture->decodeAhead(m_state->decoder);
+    auto picture = std::make_shared<PackPicture>(*this, m_state->pack, std::string(key), rect,
+                                                 m_state->pack.blob(AssetKind::Picture, key));
+    if (decodesAhead()) {
+        picture->decodeAhead(m_state->decoder);
+        if (m_state->waiting == 0) picture->prepare();
+    }
     m_state->loaded[picture->key()] = picture;
     return picture;
 }
@@ -217,9 +265,20 @@ void Pictures::expect(const std::vector<std::string>& keys) {
     if (!decodesAhead()) return;
     std::vector<PictureRef> expected;
     for (const std::string& key : keys) {
-        if (PictureRef picture = load(key)) expected.push_back(std::move(picture));
+        if (PictureRef picture = load(key)) {
+            picture->prepare();
+            expected.push_back(std::move(picture));
+        }
     }
     m_state->expected = std::move(expected);
+}
+
+Pictures::Waiting::Waiting(Pictures& pictures) : m_pictures(pictures) {
+    ++m_pictures.m_state->waiting;
+}
+
+Pictures::Waiting::~Waiting() {
+    --m_pictures.m_state->waiting;
 }
 
 size_t Pictures::liveCount() const {

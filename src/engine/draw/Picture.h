@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +23,23 @@ public:
     struct Texture {
         Gpu::Texture id = 0;
         bool opaque = false;
+        /// Not decoded in time: what shows it is left out of this frame.
+        bool missing = false;
     };
+
+    /// What one frame may spend on textures.
+    struct FrameBudget {
+        /// Pixels of sharper textures to upload.
+        long uploadPixels = 0;
+        /// Until when it may wait for pictures that are decoding on workers to be shown for the first time; the
+        /// greatest time waits for them all.
+        std::chrono::steady_clock::time_point waitUntil;
+        /// From `beginFrame`.
+        std::uint64_t frame = 0;
+    };
+
+    /// Counts a frame that is being drawn; its number.
+    static std::uint64_t beginFrame();
 
     virtual ~Picture();
     Picture(const Picture&) = delete;
@@ -36,8 +53,15 @@ public:
     float alphaAt(Vec2 fraction);
     /// For the renderer: a texture fit to be shown at `scale` screen pixels to the design pixel. Where a sharper one
     /// than there is can be painted away from the frame, the one there is shown until it is ready, and it is uploaded
-    /// only while this frame's `uploadBudget`, in pixels, lasts.
-    Texture texture(Gpu& gpu, float scale, long& uploadBudget);
+    /// only while the budget's pixels last. Where the first is decoded on a worker, the frame waits for it only as
+    /// long as the budget says, and is otherwise drawn without it.
+    Texture texture(Gpu& gpu, float scale, FrameBudget& budget);
+    /// Starts making its pixels for the screen on a worker, where that can be done, unless it has a texture or they
+    /// are on their way already.
+    void prepare();
+    /// Frees its texture and what was made ahead for it; it is made anew when it is next prepared or shown. One that
+    /// was shown in either of the last two frames is kept, as something else shows it still.
+    void letGo();
 
 protected:
     Picture(std::string key, Rect rect) : m_key(std::move(key)), m_rect(rect) {}
@@ -50,8 +74,12 @@ protected:
     virtual float restingScale() const { return maxScale(); }
     /// The pixels at about this scale, painted on a worker; null where that cannot be done.
     virtual std::shared_ptr<Decoder::Job> paintAhead(float /*scale*/) { return nullptr; }
-    /// Once: the pixels that were started on a worker for the resting scale as the picture was made, if they were.
+    /// Starts the pixels for the resting scale on a worker, where that can be done and they are not on their way.
+    virtual void startAhead() {}
+    /// Once: the pixels that were started on a worker for the resting scale, if they were.
     virtual std::shared_ptr<Decoder::Job> takeAhead() { return nullptr; }
+    /// Puts pixels that are wanted now before those only made ahead.
+    virtual void hurry(const std::shared_ptr<Decoder::Job>& /*job*/) {}
     glm::ivec2 pixelSizeAt(float scale) const;
 
 private:
@@ -61,6 +89,9 @@ private:
     Gpu* m_gpu = nullptr;
     Texture m_texture;
     float m_textureScale = 0;
+    std::uint64_t m_shownIn = 0;
+    /// The first texture's pixels on their way, once it has been shown.
+    std::shared_ptr<Decoder::Job> m_first;
     /// A sharper texture's pixels on their way, and their scale.
     std::shared_ptr<Decoder::Job> m_sharper;
     float m_sharperScale = 0;
@@ -107,6 +138,19 @@ public:
     PictureRef text(const TextStyle& style);
     /// A white box with round corners, centred, for the engine's own few controls.
     PictureRef roundedBox(Vec2 size, float radius);
+
+    /// While one lives, the pictures newly loaded from the pack wait until they are prepared or shown to be decoded:
+    /// for a tree of which only a part is shown at a time.
+    class Waiting {
+    public:
+        explicit Waiting(Pictures& pictures);
+        ~Waiting();
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+
+    private:
+        Pictures& m_pictures;
+    };
 
     /// How many pictures of the pack are in use; for tests that look for leaks.
     size_t liveCount() const;

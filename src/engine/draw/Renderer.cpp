@@ -13,6 +13,10 @@ namespace {
 constexpr float kInvisibleAlpha = 0.5f / 255;
 /// Pixels of sharper textures that one frame may upload: about a screen's worth.
 constexpr long kUploadBudget = 1 << 20;
+/// How long one frame may wait in all for pictures decoding on workers that it is the first to show. One that takes
+/// longer, such as a large picture needed at once and not made ready ahead, appears a frame or two later rather than
+/// stopping the page.
+constexpr auto kWaitForDecoding = std::chrono::milliseconds(1);
 
 /// Where a quad lies on the screen, in pixels.
 struct Footprint {
@@ -62,15 +66,15 @@ private:
             const Footprint footprint(quad, m_screen);
             const bool covers = footprint.upright && footprint.bounds.contains({0.5f, 0.5f}) &&
                                 footprint.bounds.contains(Vec2(m_screen) - 0.5f);
-            if (covers && textureOf(quad, footprint).opaque) return i;
+            if (covers && textureOf(quad, footprint, m_budget).opaque) return i;
         }
         return 0;
     }
 
-    Picture::Texture textureOf(const Quad& quad, const Footprint& footprint) {
+    Picture::Texture textureOf(const Quad& quad, const Footprint& footprint, Picture::FrameBudget& budget) {
         if (!quad.picture) return {.opaque = true};
         const Vec2 scale = footprint.sides / glm::max(glm::abs(quad.picture->rect().size() * quad.uv.size()), 1.f);
-        return quad.picture->texture(m_gpu, std::min(scale.x, scale.y), m_uploadBudget);
+        return quad.picture->texture(m_gpu, std::min(scale.x, scale.y), budget);
     }
 
     Clip clipOf(int mask) const {
@@ -90,7 +94,8 @@ private:
         if (clip.box.empty() || footprint.bounds.empty() || !footprint.bounds.overlaps(clip.box)) return;
 
         if (!clip.shapes.empty()) stencilTo(clip.shapes);
-        const Picture::Texture texture = textureOf(quad, footprint);
+        const Picture::Texture texture = textureOf(quad, footprint, m_budget);
+        if (texture.missing) return;
         append(quad, {.texture = texture.id,
                       .blend = !texture.opaque || quad.color.a < 1,
                       .scissor = glm::round(Vec4(clip.box.min, clip.box.max)),
@@ -111,8 +116,14 @@ private:
 
     void addShape(int mask, Gpu::Stencil change) {
         const Quad& quad = m_list.masks[mask];
-        // Lowering must cover just what raising did, even if the picture has got a sharper texture in between.
-        if (change == Gpu::Stencil::Raise) m_shapeTextures[mask] = textureOf(quad, Footprint(quad, m_screen)).id;
+        // Lowering must cover just what raising did, even if the picture has got a sharper texture in between. A
+        // shape is waited for, as what it cuts out would otherwise show whole.
+        if (change == Gpu::Stencil::Raise) {
+            Picture::FrameBudget waiting{m_budget.uploadPixels, std::chrono::steady_clock::time_point::max(),
+                                         m_budget.frame};
+            m_shapeTextures[mask] = textureOf(quad, Footprint(quad, m_screen), waiting).id;
+            m_budget.uploadPixels = waiting.uploadPixels;
+        }
         append(quad, {.texture = m_shapeTextures[mask],
                       .blend = false,
                       .scissor = {0, 0, m_screen.x, m_screen.y},
@@ -137,7 +148,8 @@ private:
     glm::ivec2 m_screen;
     std::vector<Gpu::Vertex> m_vertices;
     std::vector<Gpu::Batch> m_batches;
-    long m_uploadBudget = kUploadBudget;
+    Picture::FrameBudget m_budget{kUploadBudget, std::chrono::steady_clock::now() + kWaitForDecoding,
+                                  Picture::beginFrame()};
     std::vector<int> m_stencilled;
     std::vector<Gpu::Texture> m_shapeTextures = std::vector<Gpu::Texture>(m_list.masks.size());
 };

@@ -59,8 +59,11 @@ Pack::Pack(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw PackError("cannot open the asset pack " + file.string() + ": " + std::strerror(errno));
     const std::size_t size = ::lseek(fd, 0, SEEK_END);
+    m_file = std::shared_ptr<const int>(new int(fd), [](const int* open) {
+        ::close(*open);
+        delete open;
+    });
     void* address = size < sizeof(Header) ? MAP_FAILED : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
     if (address == MAP_FAILED) throw damaged;
     m_mapping = {address, [size](void* mapped) { ::munmap(mapped, size); }};
 
@@ -97,7 +100,7 @@ bool Pack::has(AssetKind kind, std::string_view key) const {
 
 nlohmann::json Pack::meta(AssetKind kind, std::string_view key) const {
     const Entry* entry = find(kind, key);
-    return entry ? nlohmann::json::from_cbor(entry->meta.begin(), entry->meta.end()) : nlohmann::json();
+    return entry ? nlohmann::json::from_cbor(copy(entry->meta)) : nlohmann::json();
 }
 
 Bytes Pack::blob(AssetKind kind, std::string_view key) const {
@@ -110,13 +113,16 @@ std::set<std::pair<AssetKind, std::string>> Pack::asked() const {
     return {m_asked->keys.begin(), m_asked->keys.end()};
 }
 
-// The mapping is private and never written, so its pages are read from the file again when they are next touched.
-void Pack::release(Bytes bytes) {
-    static const auto kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    if (bytes.empty()) return;
-    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data()) / kPage * kPage;
-    const auto end = reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size());
-    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+std::vector<std::uint8_t> Pack::copy(Bytes bytes) const {
+    std::vector<std::uint8_t> read(bytes.size());
+    const auto start = bytes.data() - static_cast<const std::uint8_t*>(m_mapping.get());
+    for (std::size_t done = 0; done < read.size();) {
+        const ssize_t count =
+            ::pread(*m_file, read.data() + done, read.size() - done, start + static_cast<off_t>(done));
+        if (count <= 0) throw PackError("the asset pack cannot be read: " + std::string(std::strerror(errno)));
+        done += static_cast<std::size_t>(count);
+    }
+    return read;
 }
 
 std::vector<std::string> Pack::keys(AssetKind kind) const {

@@ -38,7 +38,8 @@ struct PackError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// The baked assets: one mapped file, in which a kind and a key give a JSON description (meta) and bytes (blob).
+/// The baked assets: one mapped file, in which a kind and a key give a JSON description (meta) and bytes (blob). The
+/// metas are read from the file, not the mapping, as the system maps a file's pages in large runs once one is touched.
 class Pack {
 public:
     /// Checks the whole file against its checksum. Throws `PackError`.
@@ -54,9 +55,9 @@ public:
     /// Every kind and key that `has`, `meta` or `blob` was asked for, found or not, so that a test run can tell
     /// which baked keys the app uses.
     std::set<std::pair<AssetKind, std::string>> asked() const;
-    /// Lets the system take back the memory that these bytes of the pack hold until they are read again, as a
-    /// picture's are once it is decoded. They stay valid.
-    static void release(Bytes bytes);
+    /// A copy of bytes of the pack, read from its file rather than its mapping: what is only read now and then, such
+    /// as a picture that is decoded, then leaves none of the pack resident.
+    std::vector<std::uint8_t> copy(Bytes bytes) const;
 
 private:
     struct Entry {
@@ -77,6 +78,7 @@ private:
     const Entry* find(AssetKind kind, std::string_view key) const;
 
     std::shared_ptr<void> m_mapping;
+    std::shared_ptr<const int> m_file;
     std::shared_ptr<Asked> m_asked = std::make_shared<Asked>();
     std::map<std::pair<AssetKind, std::string_view>, Entry> m_entries;
 };

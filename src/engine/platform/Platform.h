@@ -67,8 +67,8 @@ public:
     using Voice = std::uint64_t;
 
     virtual ~AudioDevice() = default;
-    /// The bytes are streamed, and must stay valid until `stop`.
-    virtual Voice start(std::span<const std::uint8_t> /*oggOpus*/, float /*volume*/, bool /*loop*/) { return 0; }
+    /// The device keeps the bytes while it streams them.
+    virtual Voice start(std::vector<std::uint8_t> /*oggOpus*/, float /*volume*/, bool /*loop*/) { return 0; }
     virtual void adjust(Voice, float /*volume*/, bool /*loop*/, bool /*paused*/) {}
     /// With `playOut`, what the device's latency has left unheard of the sound's end is still played.
     virtual void stop(Voice, bool /*playOut*/) {}

@@ -35,7 +35,9 @@ struct Stream {
         return true;
     }
 
-    std::unique_ptr<OggOpusFile, decltype(&op_free)> file;
+    /// What `file` reads.
+    std::vector<std::uint8_t> bytes;
+    std::unique_ptr<OggOpusFile, decltype(&op_free)> file{nullptr, op_free};
     float volume;
     bool loop;
     bool paused = false;
@@ -62,8 +64,10 @@ public:
 
     bool isOpen() const { return m_device != 0; }
 
-    Voice start(std::span<const std::uint8_t> oggOpus, float volume, bool loop) override {
-        Stream stream{{op_open_memory(oggOpus.data(), oggOpus.size(), nullptr), op_free}, volume, loop};
+    Voice start(std::vector<std::uint8_t> oggOpus, float volume, bool loop) override {
+        Stream stream{.bytes = std::move(oggOpus), .volume = volume, .loop = loop};
+        // The bytes stay where they are as the stream moves.
+        stream.file.reset(op_open_memory(stream.bytes.data(), stream.bytes.size(), nullptr));
         if (!stream.file) {
             Log::error("a sound cannot be decoded");
             return 0;

@@ -10,8 +10,10 @@
 #include "core/sound/PublickSoundsController.h"
 #include "core/window/AlertWndMgr.h"
 #include "engine/Engine.h"
+#include "engine/Services.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
+#include "engine/draw/Picture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Layout.h"
 #include "picturebook/SideTabs.h"
@@ -66,17 +68,42 @@ void BookManager::onDestroy() {
 }
 
 void BookManager::LoadGamePage() {
-    pages_Parent = loadPageSet();
+    {
+        const Pictures::Waiting waiting(Engine::get().services().pictures);
+        pages_Parent = loadPageSet();
+    }
     pageArr_UI = pages_Parent->children();
     for (const ObjectRef& page : pageArr_UI) page->setActive(false);
     page_nowNum = 0;
     page_now = pageArr_UI.at(0);
+    keepNearPicturesReady();
+}
+
+void BookManager::keepNearPicturesReady() {
+    std::set<Picture*> near;
+    std::vector<PictureRef> far;
+    for (int i = 0; i < std::ssize(pageArr_UI); ++i) {
+        // Found anew each time, as parts move from page to page and pages change their pictures.
+        const bool isNear = std::abs(i / 2 - page_nowNum / 2) <= 1;
+        for (const PictureRef& picture : Layout::picturesIn(*pageArr_UI[i])) {
+            if (isNear) {
+                picture->prepare();
+                near.insert(picture.get());
+            } else {
+                far.push_back(picture);
+            }
+        }
+    }
+    for (const PictureRef& picture : far) {
+        if (!near.contains(picture.get())) picture->letGo();
+    }
 }
 
 void BookManager::BookUpdate() {
     page_now = pageArr_UI.at(page_nowNum);
     pagePosType = page_nowNum % 2 == 0 ? PagePosType::Left : PagePosType::Right;
     showSpread();
+    keepNearPicturesReady();
     muteOtherPages();
     if (!m_moving) Book->localPosition.x = pagePosType == PagePosType::Left ? 0 : -kPageWidth;
 

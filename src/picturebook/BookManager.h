@@ -8,6 +8,7 @@
 
 namespace lumo {
 
+class Picture;
 class SideTabs;
 class StongManager;
 
@@ -76,6 +77,9 @@ private:
     void PageChangeUpdate(int num);
     void onChangePageOver() const;
     void showSpread();
+    /// A book's pictures together would take too much memory: those of the spread shown and the spreads beside it
+    /// are kept decoded, and the others let go.
+    void keepNearPicturesReady();
     /// The other page of the spread goes on playing its clips, but is not to talk over this one.
     void muteOtherPages() const;
     void beginMove();

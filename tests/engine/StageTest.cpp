@@ -1,6 +1,7 @@
 // A scene baked from real sources, as it comes out on the screen.
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "engine/EngineTest.h"
@@ -97,6 +98,25 @@ TEST(Stage, IsDrawnHeadlessAndRepeatsWithItsSeed) {
     EXPECT_TRUE(first == playHeadless(7, 60, expectClickedStage, true));
     EXPECT_FALSE(first == playHeadless(8, 60));
     playHeadless(7, 150, [](const Pixels& pixels) { EXPECT_EQ(colorAt(pixels, {-300, -500}), "rb") << "its back"; });
+}
+
+// Of a tree shown a part at a time, what is read ahead decodes the pictures of the part shown first.
+TEST(Stage, ReadingAheadDecodesThePicturesOfTheChildrenShownFirst) {
+    std::map<int, size_t> decoding;
+    for (const int firstShown : {-1, 1}) {
+        TestEngine test(7);
+        test.platform.display().likeAWindow = true;
+        Layout::expect({"stage/scene"}, {}, firstShown);
+        const auto start = std::chrono::steady_clock::now();
+        while (test.engine.services().pictures.liveCount() == 0 &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Layout::takeWhatWasReadAhead();
+        }
+        decoding[firstShown] = test.engine.services().pictures.liveCount();
+    }
+    EXPECT_GE(decoding[1], 1u) << "the mask's picture";
+    EXPECT_LT(decoding[1], decoding[-1]) << "not the skeleton's nor the rain's";
 }
 
 std::string outputOf(const std::string& command) {

@@ -187,6 +187,7 @@ struct Walk {
     const Pack& pack;
     ReadAhead& found;
     std::set<std::string, std::less<>> seen;
+    bool withPictures = true;
 
     void operator()(const json& value) {
         if (value.is_structured()) {
@@ -196,7 +197,7 @@ struct Walk {
         if (!value.is_string()) return;
         const std::string& name = value.get_ref<const std::string&>();
         if (!seen.insert(name).second) return;
-        if (pack.has(AssetKind::Picture, name)) found.pictures.push_back(name);
+        if (withPictures && pack.has(AssetKind::Picture, name)) found.pictures.push_back(name);
         if (pack.has(AssetKind::Animator, name)) {
             found.animations.emplace_back(name, std::make_shared<Animation>(pack.meta(AssetKind::Animator, name)));
         }
@@ -213,16 +214,34 @@ std::shared_ptr<const json> readLayout(const Pack& pack, std::string_view key) {
     return layout.is_null() ? nullptr : std::make_shared<const json>(std::move(layout));
 }
 
-ReadAhead readAhead(const Pack& pack, const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed) {
+ReadAhead readAhead(const Pack& pack, const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed,
+                    int firstShown) {
     ReadAhead found;
     Walk walk{pack, found};
     for (const std::string& name : alsoNamed) walk(json(name));
+    std::vector<const json*> notShown;
     for (const std::string& key : keys) {
         const std::shared_ptr<const json> layout = readLayout(pack, key);
         if (!layout) continue;
         found.layouts.emplace(key, layout);
-        walk(layout->at("nodes"));
+        const json& nodes = layout->at("nodes");
+        // Which child of the root each node lies under; the root is under none. A node comes after its parent.
+        std::vector<int> under(nodes.size(), -1);
+        int rootChildren = 0;
+        for (size_t i = 1; i < nodes.size(); ++i) {
+            const int parent = nodes[i].at("parent");
+            under[i] = parent == 0 ? rootChildren++ : under.at(parent);
+        }
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (firstShown < 0 || under[i] < firstShown) {
+                walk(nodes[i]);
+            } else {
+                notShown.push_back(&nodes[i]);
+            }
+        }
     }
+    walk.withPictures = false;
+    for (const json* node : notShown) walk(*node);
     return found;
 }
 
@@ -243,12 +262,12 @@ ObjectRef Layout::instantiate(std::string_view key, ObjectRef parent) {
     return build(layout->at("nodes"), parent).front();
 }
 
-void Layout::expect(const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed) {
+void Layout::expect(const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed, int firstShown) {
     if (!Engine::get().services().pictures.decodesAhead()) return;
     ExpectedLayouts& expected = Engine::get().state<ExpectedLayouts>();
     // One that is still coming is waited for; they come far apart.
-    expected.coming = std::async(std::launch::async, [&pack = Engine::get().pack(), keys, alsoNamed] {
-        return readAhead(pack, keys, alsoNamed);
+    expected.coming = std::async(std::launch::async, [&pack = Engine::get().pack(), keys, alsoNamed, firstShown] {
+        return readAhead(pack, keys, alsoNamed, firstShown);
     });
 }
 
@@ -261,6 +280,21 @@ void Layout::takeWhatWasReadAhead() {
     for (const auto& [key, baked] : expected.kept.skeletons) Skeleton::adopt(key, baked);
     for (const auto& [key, animation] : expected.kept.animations) Animator::adopt(key, animation);
     Engine::get().services().pictures.expect(expected.kept.pictures);
+}
+
+std::vector<PictureRef> Layout::picturesIn(const Object& root) {
+    std::vector<PictureRef> pictures;
+    std::set<const Picture*> seen;
+    for (const Ref<Component>& component : root.components<Component>(true)) {
+        for (const Fields::Field& field : fieldsOf(*component).all) {
+            if (field.kind != FieldKind::Picture) continue;
+            for (FieldValue& value : field.read()) {
+                PictureRef& picture = std::get<PictureRef>(value);
+                if (picture && seen.insert(picture.get()).second) pictures.push_back(std::move(picture));
+            }
+        }
+    }
+    return pictures;
 }
 
 ObjectRef Object::clone(ObjectRef parent) const {

@@ -6,6 +6,9 @@
 
 namespace lumo {
 
+class Picture;
+using PictureRef = std::shared_ptr<Picture>;
+
 namespace Layout {
 /// A new tree from the layout of that key, as the last child of `parent` or as a root; null if there is no such layout.
 /// Components wake when the whole tree stands and all fields are set.
@@ -14,11 +17,16 @@ ObjectRef instantiate(std::string_view key, ObjectRef parent = {});
 /// The same from baked nodes; returns the objects in their order.
 std::vector<ObjectRef> build(const nlohmann::json& nodes, ObjectRef parent);
 
+/// The pictures that the components of this subtree hold, those of inactive objects and lists included, once each.
+std::vector<PictureRef> picturesIn(const Object& root);
+
 /// Where pictures are decoded ahead (`Pictures::decodesAhead`), makes ready what these layouts need, which
 /// something to come will build: they, their skeletons and animations are read on a worker and kept until the next
 /// call, and their pictures then decoded on workers. Elsewhere does nothing.
-/// Skeletons and pictures that the code will ask for, not its layouts, can be `alsoNamed`.
-void expect(const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed = {});
+/// Skeletons and pictures that the code will ask for, not its layouts, can be `alsoNamed`. Of layouts whose root's
+/// children are shown a few at a time, such as a book's pages, only the pictures of the first `firstShown` children
+/// (and the root's own) are decoded; -1 decodes all.
+void expect(const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed = {}, int firstShown = -1);
 /// Once in each frame: takes what `expect` has read, once it has.
 void takeWhatWasReadAhead();
 }  // namespace Layout

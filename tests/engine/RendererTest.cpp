@@ -119,6 +119,34 @@ TEST_F(RendererTest, APictureShownSmallIsTheMeanOfItsPixels) {
     }
 }
 
+// Each pixel of a halved picture is the mean of the two by two it covers, or of the one or two there are at the
+// edge of a picture one pixel wide or high.
+TEST(Pixels, HalvingAveragesWhatEachPixelCovers) {
+    for (const glm::ivec2 size :
+         {glm::ivec2(6, 4), glm::ivec2(7, 5), glm::ivec2(1, 5), glm::ivec2(6, 1), glm::ivec2(1, 1)}) {
+        Pixels from(size);
+        for (std::size_t i = 0; i < from.rgba.size(); ++i) from.rgba[i] = static_cast<std::uint8_t>(i * 37 % 256);
+        const Pixels to = halved(from);
+        ASSERT_EQ(to.size, glm::max(size / 2, 1));
+        for (int y = 0; y < to.size.y; ++y) {
+            for (int x = 0; x < to.size.x; ++x) {
+                for (int channel = 0; channel < 4; ++channel) {
+                    int sum = 0, count = 0;
+                    for (int dy = 0; dy < 2; ++dy) {
+                        for (int dx = 0; dx < 2; ++dx) {
+                            if (2 * x + dx >= size.x || 2 * y + dy >= size.y) continue;
+                            sum += from.at(2 * x + dx, 2 * y + dy)[channel];
+                            ++count;
+                        }
+                    }
+                    EXPECT_NEAR(to.at(x, y)[channel], static_cast<double>(sum) / count, 0.5)
+                        << size.x << "x" << size.y << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 // A size that is the stored one halved is made from a whole decode, which is quicker than the decoder's own scaling
 // and must come out as it would.
 TEST_F(RendererTest, APictureDecodedAtHalfItsSizeIsWhatTheDecoderWouldScaleItTo) {

@@ -80,16 +80,25 @@ void Pixels::blend(int x, int y, const Color& color) {
 Pixels halved(const Pixels& from) {
     Pixels to = Pixels::unfilled(glm::max(from.size / 2, 1));
     const glm::ivec2 last = from.size - 1;
+    // Where both source columns exist, which is every column but that of a picture one pixel wide, the loop has no
+    // bounds to keep and the compiler can run it on several pixels at once.
+    const int paired = from.size.x / 2;
     for (int y = 0; y < to.size.y; ++y) {
         const std::uint8_t* above = from.at(0, std::min(2 * y, last.y));
         const std::uint8_t* below = from.at(0, std::min(2 * y + 1, last.y));
         std::uint8_t* out = to.at(0, y);
-        for (int x = 0; x < to.size.x; ++x, out += 4) {
-            const int left = std::min(2 * x, last.x) * 4, right = std::min(2 * x + 1, last.x) * 4;
+        for (int x = 0; x < paired; ++x) {
+            const std::uint8_t* a = above + 8 * x;
+            const std::uint8_t* b = below + 8 * x;
             for (int channel = 0; channel < 4; ++channel) {
-                const int sum =
-                    above[left + channel] + above[right + channel] + below[left + channel] + below[right + channel];
-                out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+                const int sum = a[channel] + a[channel + 4] + b[channel] + b[channel + 4];
+                out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) >> 2);
+            }
+        }
+        for (int x = paired; x < to.size.x; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = above[channel] + below[channel];
+                out[4 * x + channel] = static_cast<std::uint8_t>((sum + 1) >> 1);
             }
         }
     }

@@ -111,7 +111,8 @@ void BookMgr::arrive() {
 
 void BookMgr::expectNextSpread() const {
     if (!Engine::get().services().pictures.decodesAhead()) return;
-    std::vector<std::string> layouts, named;
+    // The kit's buttons and titles that the pages in view have loaded, the next pages mostly load too.
+    std::vector<std::string> layouts, named = m_bookView.skeletonsLoaded();
     const int left = leftPageOf(m_curPageNo) + 2;
     for (const int pageNo : {left, left + 1}) {
         if (const PageClass type = BookBindinger::getInstance().getPageType(pageNo)) {

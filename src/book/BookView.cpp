@@ -1,6 +1,9 @@
 #include "book/BookView.h"
 
+#include <set>
+
 #include "core/app/Const.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/Tween.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Layout.h"
@@ -145,6 +148,14 @@ void BookView::settle() {
     for (int i = 0; i < std::ssize(m_contPaper); ++i) {
         m_contPaper[i]->setCovered(closed() || (i != m_left && i != m_left + 1));
     }
+}
+
+std::vector<std::string> BookView::skeletonsLoaded() const {
+    std::set<std::string> keys;
+    for (const Ref<Skeleton>& skeleton : m_bookNode->components<Skeleton>(true)) {
+        if (!skeleton->key().empty()) keys.insert(skeleton->key());
+    }
+    return {keys.begin(), keys.end()};
 }
 
 }  // namespace lumo

@@ -36,6 +36,8 @@ public:
 
     /// The page in the middle of the screen: the front cover while the book is closed.
     Ref<Page> getCurPage() const;
+    /// The keys of the skeletons that its pages have loaded, once each.
+    std::vector<std::string> skeletonsLoaded() const;
 
 private:
     using PaperPtr = std::unique_ptr<Paper>;

@@ -41,8 +41,8 @@ void Animator::fields(Fields& field) {
 }
 
 void Animator::adopt(const std::string& key, const std::shared_ptr<const Animation>& animation) {
-    std::weak_ptr<const Animation>& entry = shared().loaded[key];
-    if (entry.expired()) entry = animation;
+    // Even where one of that key is in use: it may go before the next is loaded, and this one is held until then.
+    shared().loaded[key] = animation;
 }
 
 bool Animator::ready() {

@@ -49,8 +49,8 @@ const nlohmann::json& Skeleton::nodesOf(const std::shared_ptr<const void>& baked
 }
 
 void Skeleton::adopt(const std::string& key, const std::shared_ptr<const void>& baked) {
-    std::weak_ptr<const BakedSkeleton>& entry = Engine::get().state<BakedSkeletons>().loaded[key];
-    if (entry.expired()) entry = std::static_pointer_cast<const BakedSkeleton>(baked);
+    // Even where one of that key is in use: it may go before the next is loaded, and this one is held until then.
+    Engine::get().state<BakedSkeletons>().loaded[key] = std::static_pointer_cast<const BakedSkeleton>(baked);
 }
 
 bool Skeleton::load(const std::string& key) {

@@ -29,10 +29,20 @@ std::string named(const PagePaths& paths, std::string key) {
     return key;
 }
 
+/// The layout of the record being made: `PagePaths::cfg` starts each, and the skeletons and pictures that `baked`
+/// checks until the next are named under it too.
+std::string& recordLayout() {
+    static std::string layout;
+    return layout;
+}
+
 }  // namespace
 
 std::string baked(AssetKind kind, std::string key) {
     if (!Engine::get().pack().has(kind, key)) Log::error("a page's record names a key that is not baked: " + key);
+    if ((kind == AssetKind::Skeleton || kind == AssetKind::Picture) && !recordLayout().empty()) {
+        namedByLayout()[recordLayout()].insert(key);
+    }
     return key;
 }
 
@@ -43,6 +53,7 @@ std::vector<std::string> keysNamedFor(std::string_view layoutPath) {
 }
 
 BaseCfgModel PagePaths::cfg(std::string_view titleSentence) const {
+    recordLayout() = layoutOf(*this);
     const std::string name = std::string("game/").append(family).append("/").append(family).append(page);
     return {name, baked(AssetKind::Layout, "Prefab/page/" + name), image("title"), audio(titleSentence)};
 }

@@ -34,8 +34,9 @@ struct PagePaths {
 /// logs an error at once. Returns the key.
 std::string baked(AssetKind kind, std::string key);
 
-/// The skeletons and pictures that the records made so far have named through `PagePaths`, under their page's
-/// layout (`BaseCfgModel::layoutPath`), so that what a page asks for can be made ready before it is built.
+/// The skeletons and pictures that the records made so far have named through `PagePaths`, or checked by `baked` after
+/// their `PagePaths::cfg`, under their page's layout (`BaseCfgModel::layoutPath`), so that what a page asks for can be
+/// made ready before it is built.
 std::vector<std::string> keysNamedFor(std::string_view layoutPath);
 
 }  // namespace lumo

@@ -59,14 +59,21 @@ TEST_F(QuizPageTest, AStoneIsGivenOnceAndTheLastTopicLeadsToTheLevelMenu) {
     waitForPage(PageNo::kGameSelect);
 }
 
-// What a page's record names through its paths is found under the page's layout, so that the book can make it ready
-// before the page is built.
+// What a page's record names through its paths, or checks after its paths have started it, is found under the page's
+// layout, so that the book can make it ready before the page is built.
 TEST_F(QuizPageTest, TheKeysThatARecordNamesAreFoundUnderItsLayout) {
     constexpr PagePaths at{"AF", "G1Q"};
     const BaseCfgModel cfg = at.cfg("帮助鱼儿做出合适的选择");
     const std::string clip = at.anim("1/g1q");
-    EXPECT_THAT(keysNamedFor(cfg.layoutPath), testing::IsSupersetOf({clip, cfg.imgTitleTxtPath}));
+    const std::string shared = baked(AssetKind::Skeleton, "anim/game/comm/btnPlay/play_SkeletonData");
+    EXPECT_THAT(keysNamedFor(cfg.layoutPath), testing::IsSupersetOf({clip, cfg.imgTitleTxtPath, shared}));
+    EXPECT_THAT(keysNamedFor(cfg.layoutPath), testing::Not(testing::Contains(cfg.soundTitlePath)));
     EXPECT_THAT(keysNamedFor("Prefab/page/game/AF/AFG1I"), testing::Not(testing::Contains(clip)));
+
+    const BaseCfgModel next = PagePaths{"AF", "G1I"}.cfg("鱼儿的特征");
+    const std::string later = baked(AssetKind::Skeleton, "anim/game/comm/i_icon/i_icon_SkeletonData");
+    EXPECT_THAT(keysNamedFor(next.layoutPath), testing::Contains(later));
+    EXPECT_THAT(keysNamedFor(cfg.layoutPath), testing::Not(testing::Contains(later)));
 }
 
 }  // namespace

@@ -107,6 +107,13 @@ void G1BackAnimal::autoCloseAnim(int playNo) {
 
 const BaseCfgModel& CAG1I::getCfgModel() const {
     m_cfgModel = PagePaths{"CA", "G1I"}.cfg("胎生动物和卵生动物");
+    // Checked with the record, so that the book can read the animals ahead of the page.
+    for (const auto& [object, path] : kFrontSkeletons) {
+        baked(AssetKind::Skeleton, std::string(ANIM_PREFIX).append(path));
+    }
+    for (const auto& [object, path] : kBackSkeletons) {
+        baked(AssetKind::Skeleton, std::string(BACK_ANIM_PREFIX).append(path));
+    }
     return m_cfgModel;
 }
 

@@ -25,8 +25,8 @@ bool Decoder::Job::waitUntil(std::chrono::steady_clock::time_point deadline) {
 }
 
 std::shared_ptr<Decoder::Job> Decoder::start(Bytes webp, glm::ivec2 size) {
-    // More would hold more decoded pictures at their stored size at once, for little gain: the frame that waits for
-    // a picture decodes one itself.
+    // More would hold more decoded pictures at their stored size at once, for little gain: a picture wanted at once
+    // is put first in the queue.
     constexpr std::size_t kWorkers = 3;
     if (m_workers.size() < kWorkers) {
         m_workers.emplace_back([this](std::stop_token stop) {

@@ -22,7 +22,6 @@ public:
     public:
         Job(const Pack& pack, Bytes webp, glm::ivec2 size) : m_pack(pack), m_webp(webp), m_size(size) {}
 
-        glm::ivec2 size() const { return m_size; }
         /// Whether `finish` would return at once.
         bool done() const { return m_done; }
         /// Waits until then at the latest for a worker to finish it; whether one has.

@@ -10,12 +10,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <random>
 #include <string>
@@ -212,6 +214,8 @@ struct FrameRecord {
     bool saving;
     double gl;
     std::string where;
+    double startedAt;  // on the monotonic clock, to line a frame up with a profile
+    double resident;   // MB, after the frame
 };
 
 /// Whatever drives the app: the desktop in real time, or the headless harness.
@@ -260,9 +264,10 @@ void journey(Driver& driver, std::mt19937& random, float wanderSeconds, const Pr
             std::cerr << "lumo-bench: " << where << ": " << failure.what() << '\n';
         }
     };
-    // As a child would, waits a little for a page to take taps again (a voice line, a clip) before turning it.
+    // As a child would, waits for a page to take taps again (a voice line, a clip, the guide of a first visit) before
+    // turning it.
     const auto readyToTurn = [&](const std::function<bool()>& still) {
-        constexpr float kWait = 1;
+        constexpr float kWait = 15;
         for (const double end = driver.now() + kWait; driver.now() < end; driver.frame()) {
             if (!still()) return false;
             if (Input::enabled()) return true;
@@ -401,10 +406,13 @@ DesktopFigures runDesktop(const Options& options) {
         const auto written = fs::last_write_time(userData, ignored);
         const bool saving = written != savedAt;
         savedAt = written;
-        figures.frames.push_back({secondsBetween(start, drawn) - (gpu.secondsInGl - glBefore),
-                                  secondsBetween(start, end), turningBefore || turning(), saving,
-                                  gpu.secondsInGl - glBefore, g_where});
-        if (const double resident = residentMegabytes(); resident > peak) peak = resident, peakWhere = g_where;
+        figures.frames.push_back(
+            {secondsBetween(start, drawn) - (gpu.secondsInGl - glBefore), secondsBetween(start, end),
+             turningBefore || turning(), saving, gpu.secondsInGl - glBefore, g_where,
+             std::chrono::duration<double>(start.time_since_epoch()).count(), residentMegabytes()});
+        if (const double resident = figures.frames.back().resident; resident > peak) {
+            peak = resident, peakWhere = g_where;
+        }
         std::this_thread::sleep_for(std::chrono::duration<float>(kShortestFrame) - (Wall::now() - start));
     };
     const auto restartIfQuit = [&] {
@@ -577,10 +585,11 @@ int run(const Options& options) {
     }
     if (!options.framesFile.empty()) {
         std::ofstream out(options.framesFile);
-        out << "app_ms\twhole_ms\tgl_ms\tturning\tsaving\twhere\n";
+        out << "app_ms\twhole_ms\tgl_ms\tturning\tsaving\twhere\tstarted_s\tresident_mb\n";
         for (const FrameRecord& frame : desktop.frames) {
             out << frame.app * 1000 << '\t' << frame.whole * 1000 << '\t' << frame.gl * 1000 << '\t' << frame.turning
-                << '\t' << frame.saving << '\t' << frame.where << '\n';
+                << '\t' << frame.saving << '\t' << frame.where << '\t' << std::fixed << std::setprecision(6)
+                << frame.startedAt << std::defaultfloat << '\t' << frame.resident << '\n';
         }
     }
     const std::string frameNote = std::to_string(desktop.frames.size()) + " frames at " +

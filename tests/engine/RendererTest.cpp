@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/Services.h"
+#include "engine/platform/Font.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "support/TempDir.h"
 
@@ -267,6 +268,28 @@ TEST_F(RendererTest, TextWrapsWithoutStrandingPunctuation) {
     EXPECT_EQ(sizeOf("鱼儿游泳。"), Vec2(300, 2 * line));
     EXPECT_EQ(sizeOf("鱼\n\n儿"), Vec2(100, 3 * line));
     EXPECT_EQ(sizeOf("fish swimming").x, sizeOf("swimming").x);
+}
+
+TEST(Font, ReadsLittleOfALargeFileAndReportsOneThatCannotBeRead) {
+    const Pack pack{programDirectory() / "test.pack"};
+    const Bytes file = pack.blob(AssetKind::File, "font/main");
+    ASSERT_GT(file.size(), 4u << 20);
+    std::size_t read = 0;
+    Font font(file.size(), [&](std::size_t offset, std::span<std::uint8_t> into) {
+        ASSERT_LE(offset + into.size(), file.size());
+        read += into.size();
+        std::ranges::copy(file.subspan(offset, into.size()), into.begin());
+    });
+    Pixels drawn({200, 100});
+    for (const int size : {40, 72}) {
+        for (const char32_t character : U"鱼儿会游泳小树发芽") font.paint(drawn, character, size, {10, 80}, kBlack);
+    }
+    EXPECT_GT(font.advance(U'鱼'), 0.5f);
+    EXPECT_TRUE(std::ranges::any_of(drawn.rgba, [](std::uint8_t value) { return value > 0; }));
+    EXPECT_LT(read, file.size() / 4);
+
+    const auto failing = [](std::size_t, std::span<std::uint8_t>) { throw PackError("the asset pack cannot be read"); };
+    EXPECT_THROW(Font(file.size(), failing), PlatformError);
 }
 
 }  // namespace

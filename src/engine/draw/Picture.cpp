@@ -302,7 +302,14 @@ PictureRef Pictures::roundedBox(Vec2 size, float radius) {
 }
 
 Font& Pictures::font() {
-    if (!m_state->font) m_state->font.emplace(m_state->pack.blob(AssetKind::File, "font/main"));
+    if (!m_state->font) {
+        // Read from the file, as a typeface for all of Chinese is large and only a little of it is ever drawn.
+        const Bytes file = m_state->pack.blob(AssetKind::File, "font/main");
+        m_state->font.emplace(file.size(),
+                              [&pack = m_state->pack, file](std::size_t offset, std::span<std::uint8_t> into) {
+                                  pack.copy(file.subspan(offset, into.size()), into);
+                              });
+    }
     return *m_state->font;
 }
 

@@ -115,14 +115,18 @@ std::set<std::pair<AssetKind, std::string>> Pack::asked() const {
 
 std::vector<std::uint8_t> Pack::copy(Bytes bytes) const {
     std::vector<std::uint8_t> read(bytes.size());
+    copy(bytes, read);
+    return read;
+}
+
+void Pack::copy(Bytes bytes, std::span<std::uint8_t> into) const {
     const auto start = bytes.data() - static_cast<const std::uint8_t*>(m_mapping.get());
-    for (std::size_t done = 0; done < read.size();) {
+    for (std::size_t done = 0; done < into.size();) {
         const ssize_t count =
-            ::pread(*m_file, read.data() + done, read.size() - done, start + static_cast<off_t>(done));
+            ::pread(*m_file, into.data() + done, into.size() - done, start + static_cast<off_t>(done));
         if (count <= 0) throw PackError("the asset pack cannot be read: " + std::string(std::strerror(errno)));
         done += static_cast<std::size_t>(count);
     }
-    return read;
 }
 
 std::vector<std::string> Pack::keys(AssetKind kind) const {

@@ -58,6 +58,8 @@ public:
     /// A copy of bytes of the pack, read from its file rather than its mapping: what is only read now and then, such
     /// as a picture that is decoded, then leaves none of the pack resident.
     std::vector<std::uint8_t> copy(Bytes bytes) const;
+    /// The same into `into`, which is as long as `bytes`.
+    void copy(Bytes bytes, std::span<std::uint8_t> into) const;
 
 private:
     struct Entry {

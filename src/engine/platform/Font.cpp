@@ -14,6 +14,53 @@ namespace {
 
 constexpr float kMeasuringSize = 512;
 
+/// A stream over the font's file for the font library, which reads from it as it needs to.
+struct FileStream {
+    std::size_t size;
+    Font::Reader read;
+    std::size_t at = 0;
+
+    static FileStream& of(SDL_RWops* context) { return *static_cast<FileStream*>(context->hidden.unknown.data1); }
+
+    static SDL_RWops* open(std::size_t size, const Font::Reader& read) {
+        SDL_RWops* stream = SDL_AllocRW();
+        if (!stream) return nullptr;
+        stream->type = SDL_RWOPS_UNKNOWN;
+        stream->hidden.unknown.data1 = new FileStream{size, read};
+        stream->size = [](SDL_RWops* context) -> Sint64 { return static_cast<Sint64>(of(context).size); };
+        stream->seek = [](SDL_RWops* context, Sint64 offset, int whence) -> Sint64 {
+            FileStream& file = of(context);
+            const Sint64 from = whence == RW_SEEK_SET   ? 0
+                                : whence == RW_SEEK_CUR ? static_cast<Sint64>(file.at)
+                                                        : static_cast<Sint64>(file.size);
+            const Sint64 to = from + offset;
+            if (to < 0 || to > static_cast<Sint64>(file.size)) return SDL_SetError("seek outside the font");
+            file.at = static_cast<std::size_t>(to);
+            return to;
+        };
+        stream->read = [](SDL_RWops* context, void* into, std::size_t size, std::size_t count) -> std::size_t {
+            FileStream& file = of(context);
+            if (size == 0) return 0;
+            const std::size_t whole = std::min(count, (file.size - file.at) / size);
+            try {
+                file.read(file.at, {static_cast<std::uint8_t*>(into), whole * size});
+            } catch (const std::exception& failure) {
+                SDL_SetError("%s", failure.what());
+                return 0;
+            }
+            file.at += whole * size;
+            return whole;
+        };
+        stream->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        stream->close = [](SDL_RWops* context) {
+            delete &of(context);
+            SDL_FreeRW(context);
+            return 0;
+        };
+        return stream;
+    }
+};
+
 }  // namespace
 
 struct Font::Face {
@@ -30,10 +77,9 @@ struct Font::Face {
     std::unordered_map<char32_t, float> advances;
 };
 
-Font::Font(std::span<const std::uint8_t> file) : m_face(std::make_unique<Face>()) {
+Font::Font(std::size_t fileSize, Reader read) : m_face(std::make_unique<Face>()) {
     for (TTF_Font** font : {&m_face->measuring, &m_face->painting}) {
-        *font =
-            TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE, kMeasuringSize);
+        *font = TTF_OpenFontRW(FileStream::open(fileSize, read), SDL_TRUE, kMeasuringSize);
         if (!*font) throw PlatformError(std::string("cannot read the font: ") + TTF_GetError());
         TTF_SetFontHinting(*font, TTF_HINTING_NONE);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,8 +14,12 @@ namespace lumo {
 /// One typeface. It measures in fractions of the font size, so that a layout is the same on every screen.
 class Font {
 public:
-    /// The bytes must outlive the font. Throws `PlatformError` if they are no font.
-    explicit Font(std::span<const std::uint8_t> file);
+    /// Fills `into` with the file's bytes from `offset` on; it may throw. The font reads what it needs as it goes and
+    /// keeps only that, which for a large typeface is far less than the file.
+    using Reader = std::function<void(std::size_t offset, std::span<std::uint8_t> into)>;
+
+    /// Throws `PlatformError` if the file is no font.
+    Font(std::size_t fileSize, Reader read);
     ~Font();
 
     float advance(char32_t character);

@@ -180,6 +180,9 @@ struct ExpectedLayouts {
     std::future<ReadAhead> coming;
     /// What came last, kept until the next comes.
     ReadAhead kept;
+    /// What came before it, let go of on a worker: for a large page, freeing it all took a frame's worth of time.
+    /// What is still in use stays with its users.
+    std::future<void> retired;
 };
 
 /// Any thread may walk, as it reads only the pack.
@@ -276,7 +279,11 @@ void Layout::takeWhatWasReadAhead() {
     if (!expected.coming.valid() || expected.coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return;
     }
-    expected.kept = expected.coming.get();
+    expected.retired =
+        std::async(std::launch::async, [old = std::exchange(expected.kept, expected.coming.get())]() mutable {
+            // Freed here, rather than with the task, which the frame that starts the next one frees.
+            const ReadAhead freed = std::move(old);
+        });
     for (const auto& [key, baked] : expected.kept.skeletons) Skeleton::adopt(key, baked);
     for (const auto& [key, animation] : expected.kept.animations) Animator::adopt(key, animation);
     Engine::get().services().pictures.expect(expected.kept.pictures);

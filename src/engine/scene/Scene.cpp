@@ -56,7 +56,9 @@ void Scene::endFrame() {
         destroyRoots(false);
         guarded([this] { m_builders.at(m_index)(); });
     }
-    freeBuried();
+    // Freeing all that a large page held took a frame's worth of time.
+    constexpr auto kFreeingPerFrame = std::chrono::microseconds(500);
+    freeBuried(std::chrono::steady_clock::now() + kFreeingPerFrame);
 }
 
 void Scene::destroyRoots(bool evenKeptOnes) {
@@ -65,9 +67,14 @@ void Scene::destroyRoots(bool evenKeptOnes) {
     }
 }
 
-void Scene::freeBuried() {
-    // A destructor may bury more.
-    while (!m_buried.empty()) std::exchange(m_buried, {}).clear();
+void Scene::freeBuried(std::chrono::steady_clock::time_point until) {
+    // A destructor may bury more. The clock is read now and then, as most go quickly.
+    constexpr int kBetweenLooks = 16;
+    for (int freed = 0; !m_buried.empty(); ++freed) {
+        if (freed % kBetweenLooks == kBetweenLooks - 1 && std::chrono::steady_clock::now() > until) return;
+        const std::unique_ptr<Tracked> dead = std::move(m_buried.front());
+        m_buried.pop_front();
+    }
 }
 
 }  // namespace lumo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -21,7 +23,8 @@ public:
 
     const std::vector<Object*>& roots() const { return m_roots; }
 
-    /// Expires `dead` now and frees it at the end of the frame, so it may be destroyed from inside its own methods.
+    /// Expires `dead` now and frees it at the end of the frame, so it may be destroyed from inside its own methods. A
+    /// frame frees for a short while only; what is left is freed at the end of the next.
     void bury(std::unique_ptr<Tracked> dead);
 
 private:
@@ -39,13 +42,14 @@ private:
     void animateComponents();
     void endFrame();
     void destroyRoots(bool evenKeptOnes);
-    void freeBuried();
+    /// In the order buried, until `until`.
+    void freeBuried(std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
 
     std::vector<Object*> m_roots;
     std::vector<Ref<Component>> m_starting;
     std::vector<Ref<Component>> m_updating;
     std::vector<Ref<Component>> m_animating;
-    std::vector<std::unique_ptr<Tracked>> m_buried;
+    std::deque<std::unique_ptr<Tracked>> m_buried;
     std::vector<Action> m_builders;
     int m_index = -1;
     int m_wanted = -1;

@@ -86,6 +86,22 @@ TEST_F(SceneTest, ASceneLoadsAtTheEndOfTheFrameAndSparesKeptObjects) {
     EXPECT_THAT(told(), ElementsAre("game"));
 }
 
+TEST_F(SceneTest, ALargeTreeIsFreedWhollyOverTheNextFrames) {
+    static int freed = 0;
+    struct Counted : Component {
+        ~Counted() override { ++freed; }
+    };
+    freed = 0;
+    constexpr int kObjects = 20000;
+    const ObjectRef root = Object::create("page");
+    const ObjectRef part = Object::create("part", root);
+    for (int i = 0; i < kObjects; ++i) Object::create("piece", i % 2 ? root : part)->add<Counted>();
+    root->destroy();
+    EXPECT_EQ(freed, 0);
+    for (int frames = 0; frames < 1000 && freed < kObjects; ++frames) frame();
+    EXPECT_EQ(freed, kObjects);
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
     struct Case {
         float rotation, yaw;

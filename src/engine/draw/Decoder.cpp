@@ -37,6 +37,7 @@ std::shared_ptr<Decoder::Job> Decoder::start(Bytes webp, glm::ivec2 size) {
         });
     }
     auto job = std::make_shared<Job>(m_pack, webp, size);
+    job->m_decodingBytes = webpDecodingBytes(webp, size);
     const std::lock_guard lock(m_mutex);
     m_queue.push_back(job);
     m_wake.notify_one();
@@ -52,13 +53,23 @@ void Decoder::hurry(const std::shared_ptr<Job>& job) {
 }
 
 void Decoder::work(std::stop_token stop) {
+    // One picture of the largest size at a time, with small ones beside it.
+    constexpr std::size_t kMostDecoding = 20 << 20;
     std::unique_lock lock(m_mutex);
     while (m_wake.wait(lock, stop, [this] { return !m_queue.empty(); }) && !stop.stop_requested()) {
         const std::shared_ptr<Job> job = m_queue.front().lock();
         m_queue.pop_front();
+        if (!job) continue;
+        const std::size_t bytes = job->m_decodingBytes;
+        if (!m_roomMade.wait(lock, stop, [&] { return m_decoding == 0 || m_decoding + bytes <= kMostDecoding; })) {
+            return;
+        }
+        m_decoding += bytes;
         lock.unlock();
-        if (job) job->finish();
+        job->finish();
         lock.lock();
+        m_decoding -= bytes;
+        m_roomMade.notify_all();
     }
 }
 

@@ -30,9 +30,13 @@ public:
         Pixels& finish();
 
     private:
+        friend class Decoder;
+
         const Pack& m_pack;
         Bytes m_webp;
         glm::ivec2 m_size;
+        /// What decoding it holds at most: a picture that is halved is decoded at its stored size first.
+        std::size_t m_decodingBytes = 0;
         std::once_flag m_once;
         std::atomic<bool> m_done = false;
         std::mutex m_mutex;
@@ -53,6 +57,10 @@ private:
     const Pack& m_pack;
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
+    /// The bytes that the workers' decoding holds, which are kept within a bound, so that a page of large pictures
+    /// read ahead does not hold several at their stored size at once.
+    std::size_t m_decoding = 0;
+    std::condition_variable_any m_roomMade;
     std::deque<std::weak_ptr<Job>> m_queue;
     std::vector<std::jthread> m_workers;
 };

@@ -117,6 +117,15 @@ glm::ivec2 webpSize(Bytes webp) {
     return WebPGetInfo(webp.data(), webp.size(), &size.x, &size.y) ? size : glm::ivec2{};
 }
 
+std::size_t webpDecodingBytes(Bytes webp, glm::ivec2 size) {
+    const auto bytesAt = [](glm::ivec2 at) {
+        return 4 * static_cast<std::size_t>(at.x) * static_cast<std::size_t>(at.y);
+    };
+    // The stored size and its first halving are held together.
+    const glm::ivec2 stored = webpSize(webp);
+    return halvingsBetween(stored, size) ? bytesAt(stored) + bytesAt(glm::max(stored / 2, 1)) : bytesAt(size);
+}
+
 Pixels decodeWebp(Bytes webp, glm::ivec2 size) {
     // The decoder's own scaling costs more than a whole decode; halving one costs little.
     const glm::ivec2 stored = webpSize(webp);

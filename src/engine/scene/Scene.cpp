@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/Object.h"
 
 namespace lumo {
@@ -70,10 +71,16 @@ void Scene::destroyRoots(bool evenKeptOnes) {
 void Scene::freeBuried(std::chrono::steady_clock::time_point until) {
     // A destructor may bury more. The clock is read now and then, as most go quickly.
     constexpr int kBetweenLooks = 16;
-    for (int freed = 0; !m_buried.empty(); ++freed) {
+    for (int freed = 0; !m_buried.empty(); ++freed, ++m_freedSinceReturned) {
         if (freed % kBetweenLooks == kBetweenLooks - 1 && std::chrono::steady_clock::now() > until) return;
         const std::unique_ptr<Tracked> dead = std::move(m_buried.front());
         m_buried.pop_front();
+    }
+    // Once a page or more has gone.
+    constexpr int kPageOfObjects = 300;
+    if (m_freedSinceReturned >= kPageOfObjects) {
+        m_freedSinceReturned = 0;
+        returnFreedMemory();
     }
 }
 

@@ -50,6 +50,7 @@ private:
     std::vector<Ref<Component>> m_updating;
     std::vector<Ref<Component>> m_animating;
     std::deque<std::unique_ptr<Tracked>> m_buried;
+    int m_freedSinceReturned = 0;
     std::vector<Action> m_builders;
     int m_index = -1;
     int m_wanted = -1;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace lumo {
+
+/// Hands the memory that has been freed back to the system, on a thread of its own, so that what a page held stops
+/// counting as the app's. The allocator keeps freed memory for later, and so keeps much of it resident, spread among
+/// the blocks still in use. Does nothing while it is at it already.
+void returnFreedMemory();
+
+}  // namespace lumo

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <webp/decode.h>
+#include <webp/encode.h>
 
 #include <chrono>
 
@@ -171,6 +172,38 @@ TEST_F(RendererTest, APictureDecodedAtHalfItsSizeIsWhatTheDecoderWouldScaleItTo)
         for (std::size_t i = 0; i < scaled.rgba.size(); ++i) difference += std::abs(decoded.rgba[i] - scaled.rgba[i]);
         EXPECT_LT(static_cast<double>(difference) / static_cast<double>(scaled.rgba.size()), 2.0) << size.x;
     }
+}
+
+TEST(Pixels, ALargePictureWantedSmallerIsScaledByTheDecoderWithoutHoldingItWhole) {
+    // Red on the left, blue on the right.
+    const glm::ivec2 stored{1600, 1600}, wanted = stored / 2;
+    std::vector<std::uint8_t> rgba(4 * stored.x * stored.y, 255);
+    for (int y = 0; y < stored.y; ++y) {
+        for (int x = 0; x < stored.x; ++x) {
+            std::uint8_t* pixel = &rgba[4 * (y * stored.x + x)];
+            pixel[0] = x < stored.x / 2 ? 255 : 0, pixel[1] = 0, pixel[2] = x < stored.x / 2 ? 0 : 255;
+        }
+    }
+    std::uint8_t* encoded = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(rgba.data(), stored.x, stored.y, 4 * stored.x, &encoded);
+    ASSERT_GT(size, 0u);
+    const std::vector<std::uint8_t> webp(encoded, encoded + size);
+    WebPFree(encoded);
+
+    EXPECT_EQ(webpDecodingBytes(webp, wanted), 4u * wanted.x * wanted.y);
+    const Pixels decoded = decodeWebp(webp, wanted);
+    ASSERT_EQ(decoded.size, wanted);
+    for (const auto& [at, color] :
+         {std::pair{glm::ivec2(100, 400), Color(1, 0, 0, 1)}, {{700, 400}, Color(0, 0, 1, 1)}}) {
+        for (int channel = 0; channel < 4; ++channel) {
+            EXPECT_NEAR(decoded.at(at.x, at.y)[channel], color[channel] * 255, 2) << at.x;
+        }
+    }
+    // A small one is decoded whole, and then halved.
+    const Pack pack{programDirectory() / "test.pack"};
+    const Bytes disc = pack.blob(AssetKind::Picture, "stage/disc");
+    const glm::ivec2 discSize = webpSize(disc);
+    EXPECT_GT(webpDecodingBytes(disc, discSize / 2), 4u * discSize.x * discSize.y);
 }
 
 /// Draws the picture in that box until it is drawn as `expected`; the frames before it must leave it out whole.

@@ -117,19 +117,32 @@ glm::ivec2 webpSize(Bytes webp) {
     return WebPGetInfo(webp.data(), webp.size(), &size.x, &size.y) ? size : glm::ivec2{};
 }
 
+namespace {
+
+std::size_t bytesAt(glm::ivec2 size) {
+    return 4 * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+}
+
+/// Halved a few times to `size`, a picture stored no larger than this is decoded whole and halved; a larger one is
+/// scaled by the decoder, which is a little slower but does not hold the whole picture's pixels.
+constexpr std::size_t kMostDecodedWhole = 8 << 20;
+
+std::optional<int> halvingsToDecodeWhole(glm::ivec2 stored, glm::ivec2 size) {
+    return bytesAt(stored) <= kMostDecodedWhole ? halvingsBetween(stored, size) : std::nullopt;
+}
+
+}  // namespace
+
 std::size_t webpDecodingBytes(Bytes webp, glm::ivec2 size) {
-    const auto bytesAt = [](glm::ivec2 at) {
-        return 4 * static_cast<std::size_t>(at.x) * static_cast<std::size_t>(at.y);
-    };
     // The stored size and its first halving are held together.
     const glm::ivec2 stored = webpSize(webp);
-    return halvingsBetween(stored, size) ? bytesAt(stored) + bytesAt(glm::max(stored / 2, 1)) : bytesAt(size);
+    return halvingsToDecodeWhole(stored, size) ? bytesAt(stored) + bytesAt(glm::max(stored / 2, 1)) : bytesAt(size);
 }
 
 Pixels decodeWebp(Bytes webp, glm::ivec2 size) {
     // The decoder's own scaling costs more than a whole decode; halving one costs little.
     const glm::ivec2 stored = webpSize(webp);
-    if (const std::optional<int> halvings = halvingsBetween(stored, size)) {
+    if (const std::optional<int> halvings = halvingsToDecodeWhole(stored, size)) {
         Pixels pixels = decodeWebp(webp, stored);
         for (int i = 0; i < *halvings && !pixels.empty(); ++i) pixels = halved(pixels);
         return pixels;

@@ -112,17 +112,17 @@ void BookMgr::arrive() {
 void BookMgr::expectNextSpread() const {
     if (!Engine::get().services().pictures.decodesAhead()) return;
     // The kit's buttons and titles that the pages in view have loaded, the next pages mostly load too.
-    std::vector<std::string> layouts, named = m_bookView.skeletonsLoaded();
+    Layout::Ahead ahead{.inUse = m_bookView.skeletonsLoaded()};
     const int left = leftPageOf(m_curPageNo) + 2;
     for (const int pageNo : {left, left + 1}) {
         if (const PageClass type = BookBindinger::getInstance().getPageType(pageNo)) {
             // Its record, made at the latest here, names what its code asks for.
             const std::string layout = type()->getModel().m_templateLocalPath;
-            layouts.push_back(layout);
-            std::ranges::copy(keysNamedFor(layout), std::back_inserter(named));
+            ahead.layouts.push_back(layout);
+            std::ranges::copy(keysNamedFor(layout), std::back_inserter(ahead.alsoNamed));
         }
     }
-    Layout::expect(layouts, named);
+    Layout::expect(std::move(ahead));
 }
 
 int BookMgr::getCurGameTopicIndex() const {

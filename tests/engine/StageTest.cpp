@@ -66,7 +66,7 @@ Pixels playHeadless(
     TestEngine test(seed);
     if (expected) {
         test.platform.display().likeAWindow = true;
-        Layout::expect({"stage/scene", "stage/none"});
+        Layout::expect({.layouts = {"stage/scene", "stage/none"}});
         // What a worker read is taken in a frame; its pictures then decode.
         const auto start = std::chrono::steady_clock::now();
         while (test.engine.services().pictures.liveCount() < 3 &&
@@ -100,23 +100,32 @@ TEST(Stage, IsDrawnHeadlessAndRepeatsWithItsSeed) {
     playHeadless(7, 150, [](const Pixels& pixels) { EXPECT_EQ(colorAt(pixels, {-300, -500}), "rb") << "its back"; });
 }
 
-// Of a tree shown a part at a time, what is read ahead decodes the pictures of the part shown first.
-TEST(Stage, ReadingAheadDecodesThePicturesOfTheChildrenShownFirst) {
-    std::map<int, size_t> decoding;
-    for (const int firstShown : {-1, 1}) {
-        TestEngine test(7);
-        test.platform.display().likeAWindow = true;
-        Layout::expect({"stage/scene"}, {}, firstShown);
-        const auto start = std::chrono::steady_clock::now();
-        while (test.engine.services().pictures.liveCount() == 0 &&
-               std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Layout::takeWhatWasReadAhead();
-        }
-        decoding[firstShown] = test.engine.services().pictures.liveCount();
+/// How many pictures what is read ahead decodes.
+size_t decodedAhead(Layout::Ahead ahead) {
+    TestEngine test(7);
+    test.platform.display().likeAWindow = true;
+    Layout::expect(std::move(ahead));
+    const auto start = std::chrono::steady_clock::now();
+    while (test.engine.services().pictures.liveCount() == 0 &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Layout::takeWhatWasReadAhead();
     }
-    EXPECT_GE(decoding[1], 1u) << "the mask's picture";
-    EXPECT_LT(decoding[1], decoding[-1]) << "not the skeleton's nor the rain's";
+    return test.engine.services().pictures.liveCount();
+}
+
+// Of a tree shown a part at a time, what is read ahead decodes the pictures of the part shown first; of skeletons in
+// use, none.
+TEST(Stage, ReadingAheadDecodesThePicturesOfTheChildrenShownFirst) {
+    const size_t whole = decodedAhead({.layouts = {"stage/scene"}});
+    const size_t firstShown = decodedAhead({.layouts = {"stage/scene"}, .firstShown = 1});
+    EXPECT_GE(firstShown, 1u) << "the mask's picture";
+    EXPECT_LT(firstShown, whole) << "not the skeleton's nor the rain's";
+
+    const size_t handle = decodedAhead({.layouts = {"stage/controls"}});
+    EXPECT_EQ(handle, 1u);
+    EXPECT_GT(decodedAhead({.layouts = {"stage/controls"}, .alsoNamed = {"stage/signal"}}), handle);
+    EXPECT_EQ(decodedAhead({.layouts = {"stage/controls"}, .inUse = {"stage/signal"}}), handle);
 }
 
 std::string outputOf(const std::string& command) {

@@ -44,7 +44,7 @@ void EmptyPageLeft::onFocus() {
     // The picture book's pages are made ready while the main book is put away; of their pictures, those of the
     // first spread and the next, which the book keeps decoded as it opens.
     constexpr int kPagesFirstKept = 4;
-    Layout::expect({pictureBookLayout(GameGloble::Ins().levelindex)}, {}, kPagesFirstKept);
+    Layout::expect({.layouts = {pictureBookLayout(GameGloble::Ins().levelindex)}, .firstShown = kPagesFirstKept});
     // Else a side tab could turn the book just as it is being put away.
     const InputHandle lock = GameApp::getInstance()->disableInput(this);
     const auto enterGameScene = [lock] {

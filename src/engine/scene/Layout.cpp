@@ -183,6 +183,9 @@ struct ExpectedLayouts {
     /// What came before it, let go of on a worker: for a large page, freeing it all took a frame's worth of time.
     /// What is still in use stays with its users.
     std::future<void> retired;
+    /// What was asked for last, such as the next spread, which each of the two pages in view asks for.
+    std::vector<std::string> askedLayouts;
+    int askedFirstShown = -1;
 };
 
 /// Any thread may walk, as it reads only the pack.
@@ -217,13 +220,13 @@ std::shared_ptr<const json> readLayout(const Pack& pack, std::string_view key) {
     return layout.is_null() ? nullptr : std::make_shared<const json>(std::move(layout));
 }
 
-ReadAhead readAhead(const Pack& pack, const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed,
-                    int firstShown) {
+ReadAhead readAhead(const Pack& pack, const Layout::Ahead& ahead) {
     ReadAhead found;
     Walk walk{pack, found};
-    for (const std::string& name : alsoNamed) walk(json(name));
+    for (const std::string& name : ahead.alsoNamed) walk(json(name));
     std::vector<const json*> notShown;
-    for (const std::string& key : keys) {
+    const int firstShown = ahead.firstShown;
+    for (const std::string& key : ahead.layouts) {
         const std::shared_ptr<const json> layout = readLayout(pack, key);
         if (!layout) continue;
         found.layouts.emplace(key, layout);
@@ -243,8 +246,10 @@ ReadAhead readAhead(const Pack& pack, const std::vector<std::string>& keys, cons
             }
         }
     }
+    // Last, so that what is named both ways has its pictures.
     walk.withPictures = false;
     for (const json* node : notShown) walk(*node);
+    for (const std::string& name : ahead.inUse) walk(json(name));
     return found;
 }
 
@@ -265,12 +270,15 @@ ObjectRef Layout::instantiate(std::string_view key, ObjectRef parent) {
     return build(layout->at("nodes"), parent).front();
 }
 
-void Layout::expect(const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed, int firstShown) {
+void Layout::expect(Ahead ahead) {
     if (!Engine::get().services().pictures.decodesAhead()) return;
     ExpectedLayouts& expected = Engine::get().state<ExpectedLayouts>();
+    if (ahead.layouts == expected.askedLayouts && ahead.firstShown == expected.askedFirstShown) return;
+    expected.askedLayouts = ahead.layouts;
+    expected.askedFirstShown = ahead.firstShown;
     // One that is still coming is waited for; they come far apart.
-    expected.coming = std::async(std::launch::async, [&pack = Engine::get().pack(), keys, alsoNamed, firstShown] {
-        return readAhead(pack, keys, alsoNamed, firstShown);
+    expected.coming = std::async(std::launch::async, [&pack = Engine::get().pack(), ahead = std::move(ahead)] {
+        return readAhead(pack, ahead);
     });
 }
 

@@ -20,13 +20,22 @@ std::vector<ObjectRef> build(const nlohmann::json& nodes, ObjectRef parent);
 /// The pictures that the components of this subtree hold, those of inactive objects and lists included, once each.
 std::vector<PictureRef> picturesIn(const Object& root);
 
-/// Where pictures are decoded ahead (`Pictures::decodesAhead`), makes ready what these layouts need, which
-/// something to come will build: they, their skeletons and animations are read on a worker and kept until the next
-/// call, and their pictures then decoded on workers. Elsewhere does nothing.
-/// Skeletons and pictures that the code will ask for, not its layouts, can be `alsoNamed`. Of layouts whose root's
-/// children are shown a few at a time, such as a book's pages, only the pictures of the first `firstShown` children
-/// (and the root's own) are decoded; -1 decodes all.
-void expect(const std::vector<std::string>& keys, const std::vector<std::string>& alsoNamed = {}, int firstShown = -1);
+/// What something to come will build, for `expect`.
+struct Ahead {
+    std::vector<std::string> layouts;
+    /// Skeletons and pictures that the code will ask for, not its layouts.
+    std::vector<std::string> alsoNamed;
+    /// Skeletons in use now that what comes will likely load again: they are read and kept, but not their pictures,
+    /// which are those in use, or not shown yet; holding them would keep them past the objects that use them.
+    std::vector<std::string> inUse;
+    /// Of layouts whose root's children are shown a few at a time, such as a book's pages, only the pictures of the
+    /// first `firstShown` children (and the root's own) are decoded; -1 decodes all.
+    int firstShown = -1;
+};
+/// Where pictures are decoded ahead (`Pictures::decodesAhead`), makes ready what is to come: the layouts, their
+/// skeletons and animations are read on a worker and kept until the next call, and their pictures then decoded on
+/// workers. Elsewhere does nothing.
+void expect(Ahead ahead);
 /// Once in each frame: takes what `expect` has read, once it has.
 void takeWhatWasReadAhead();
 }  // namespace Layout

@@ -6,6 +6,7 @@
 #include "engine/draw/Painter.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +39,7 @@ Engine::Engine(Platform& platform, const Pack& pack)
     : m_platform(platform), m_pack(pack), m_services(std::make_unique<Services>(platform, pack)) {
     if (s_current) throw std::logic_error("there is an engine already");
     s_current = this;
+    mapLargeBlocksApart();
     g_clock = {};
     Random::seed(platform.seed());
     state<Scene>();  // First, so that it is the last to go.

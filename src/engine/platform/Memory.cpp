@@ -17,4 +17,12 @@ void returnFreedMemory() {
 #endif
 }
 
+void mapLargeBlocksApart() {
+#if defined(__GLIBC__)
+    // The allocator's own first bound; setting it keeps it there.
+    constexpr int kLargeBlock = 128 << 10;
+    ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace lumo

@@ -7,4 +7,9 @@ namespace lumo {
 /// the blocks still in use. Does nothing while it is at it already.
 void returnFreedMemory();
 
+/// Has each large block, such as a picture's pixels, mapped apart from the rest, so that freeing it hands it back to
+/// the system at once. Otherwise the allocator raises that bound whenever such a block is freed, and decoded pictures
+/// soon come from its heaps, which keep them resident when freed.
+void mapLargeBlocksApart();
+
 }  // namespace lumo

@@ -45,6 +45,14 @@ void Animator::adopt(const std::string& key, const std::shared_ptr<const Animati
     shared().loaded[key] = animation;
 }
 
+std::map<std::string, std::shared_ptr<const Animation>, std::less<>> Animator::held() {
+    std::map<std::string, std::shared_ptr<const Animation>, std::less<>> held;
+    for (const auto& [key, entry] : shared().loaded) {
+        if (std::shared_ptr<const Animation> animation = entry.lock()) held.emplace(key, std::move(animation));
+    }
+    return held;
+}
+
 bool Animator::ready() {
     if (m_animation || m_key.empty()) return m_animation != nullptr;
     std::weak_ptr<const Animation>& entry = shared().loaded[m_key];

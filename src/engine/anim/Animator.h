@@ -14,6 +14,8 @@ public:
     static void setSoundPlayer(std::function<void(const std::string&)> player);
     /// Animators of that key that are made ready while `animation` is held use it instead of reading their own.
     static void adopt(const std::string& key, const std::shared_ptr<const Animation>& animation);
+    /// The animations read and still held by anything, by key: what reading ahead need not read again.
+    static std::map<std::string, std::shared_ptr<const Animation>, std::less<>> held();
 
     void setBool(std::string_view parameter, bool value) { setFloat(parameter, value ? 1 : 0); }
     void setInteger(std::string_view parameter, int value) { setFloat(parameter, static_cast<float>(value)); }

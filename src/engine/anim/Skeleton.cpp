@@ -53,6 +53,14 @@ void Skeleton::adopt(const std::string& key, const std::shared_ptr<const void>& 
     Engine::get().state<BakedSkeletons>().loaded[key] = std::static_pointer_cast<const BakedSkeleton>(baked);
 }
 
+std::map<std::string, std::shared_ptr<const void>, std::less<>> Skeleton::held() {
+    std::map<std::string, std::shared_ptr<const void>, std::less<>> held;
+    for (const auto& [key, entry] : Engine::get().state<BakedSkeletons>().loaded) {
+        if (std::shared_ptr<const BakedSkeleton> baked = entry.lock()) held.emplace(key, std::move(baked));
+    }
+    return held;
+}
+
 bool Skeleton::load(const std::string& key) {
     if (m_animation && key == m_key) return true;
 

@@ -22,6 +22,8 @@ public:
     static const nlohmann::json& nodesOf(const std::shared_ptr<const void>& baked);
     /// Skeletons of that key loaded while `baked`, from `readBaked`, is held use it instead of reading their own.
     static void adopt(const std::string& key, const std::shared_ptr<const void>& baked);
+    /// The skeletons read and still held by anything, by key: what reading ahead need not read again.
+    static std::map<std::string, std::shared_ptr<const void>, std::less<>> held();
 
     /// In the order of the source.
     std::vector<std::string> clipNames();

@@ -188,9 +188,16 @@ struct ExpectedLayouts {
     int askedFirstShown = -1;
 };
 
-/// Any thread may walk, as it reads only the pack.
+/// What is read and held already, taken on the main thread.
+struct Held {
+    std::map<std::string, std::shared_ptr<const void>, std::less<>> skeletons = Skeleton::held();
+    std::map<std::string, std::shared_ptr<const Animation>, std::less<>> animations = Animator::held();
+};
+
+/// Any thread may walk, as it reads only the pack and what is held.
 struct Walk {
     const Pack& pack;
+    const Held& held;
     ReadAhead& found;
     std::set<std::string, std::less<>> seen;
     bool withPictures = true;
@@ -204,11 +211,16 @@ struct Walk {
         const std::string& name = value.get_ref<const std::string&>();
         if (!seen.insert(name).second) return;
         if (withPictures && pack.has(AssetKind::Picture, name)) found.pictures.push_back(name);
-        if (pack.has(AssetKind::Animator, name)) {
+        if (const auto shared = held.animations.find(name); shared != held.animations.end()) {
+            found.animations.emplace_back(name, shared->second);
+        } else if (pack.has(AssetKind::Animator, name)) {
             found.animations.emplace_back(name, std::make_shared<Animation>(pack.meta(AssetKind::Animator, name)));
         }
-        if (pack.has(AssetKind::Skeleton, name)) {
-            const std::shared_ptr<const void> baked = Skeleton::readBaked(pack, name);
+        const auto shared = held.skeletons.find(name);
+        if (shared != held.skeletons.end() || pack.has(AssetKind::Skeleton, name)) {
+            // One that is held is walked for its pictures all the same: its parts may not be built yet.
+            const std::shared_ptr<const void> baked =
+                shared != held.skeletons.end() ? shared->second : Skeleton::readBaked(pack, name);
             found.skeletons.emplace_back(name, baked);
             (*this)(Skeleton::nodesOf(baked));
         }
@@ -220,9 +232,10 @@ std::shared_ptr<const json> readLayout(const Pack& pack, std::string_view key) {
     return layout.is_null() ? nullptr : std::make_shared<const json>(std::move(layout));
 }
 
-ReadAhead readAhead(const Pack& pack, const Layout::Ahead& ahead) {
+/// What was held and is not walked goes with `held`, here on the worker.
+ReadAhead readAhead(const Pack& pack, Held held, const Layout::Ahead& ahead) {
     ReadAhead found;
-    Walk walk{pack, found};
+    Walk walk{pack, held, found};
     for (const std::string& name : ahead.alsoNamed) walk(json(name));
     std::vector<const json*> notShown;
     const int firstShown = ahead.firstShown;
@@ -277,9 +290,10 @@ void Layout::expect(Ahead ahead) {
     expected.askedLayouts = ahead.layouts;
     expected.askedFirstShown = ahead.firstShown;
     // One that is still coming is waited for; they come far apart.
-    expected.coming = std::async(std::launch::async, [&pack = Engine::get().pack(), ahead = std::move(ahead)] {
-        return readAhead(pack, ahead);
-    });
+    expected.coming = std::async(std::launch::async,
+                                 [&pack = Engine::get().pack(), held = Held(), ahead = std::move(ahead)]() mutable {
+                                     return readAhead(pack, std::move(held), ahead);
+                                 });
 }
 
 void Layout::takeWhatWasReadAhead() {
@@ -310,6 +324,22 @@ std::vector<PictureRef> Layout::picturesIn(const Object& root) {
         }
     }
     return pictures;
+}
+
+void Layout::keepNearPicturesReady(const std::vector<const Object*>& near, const std::vector<const Object*>& far) {
+    // Found anew each time, as parts move from page to page and pages change their pictures.
+    std::set<const Picture*> kept;
+    for (const Object* root : near) {
+        for (const PictureRef& picture : picturesIn(*root)) {
+            picture->prepare();
+            kept.insert(picture.get());
+        }
+    }
+    for (const Object* root : far) {
+        for (const PictureRef& picture : picturesIn(*root)) {
+            if (!kept.contains(picture.get())) picture->letGo();
+        }
+    }
 }
 
 ObjectRef Object::clone(ObjectRef parent) const {

@@ -148,6 +148,20 @@ void BookView::settle() {
     for (int i = 0; i < std::ssize(m_contPaper); ++i) {
         m_contPaper[i]->setCovered(closed() || (i != m_left && i != m_left + 1));
     }
+    keepNearPicturesReady();
+}
+
+void BookView::keepNearPicturesReady() const {
+    // A paper's back is the left page of the spread of its own number, its front the right page of the one before.
+    std::vector<const Object*> near, far;
+    for (int i = 0; i < std::ssize(m_contPaper); ++i) {
+        for (const auto& [side, spread] : {std::pair{EPageType::A, i - 1}, std::pair{EPageType::B, i}}) {
+            if (const Ref<Page> page = m_contPaper[i]->getPage(side)) {
+                (std::abs(spread - m_left) <= 1 ? near : far).push_back(page->getBindingObj().get());
+            }
+        }
+    }
+    Layout::keepNearPicturesReady(near, far);
 }
 
 std::vector<std::string> BookView::skeletonsLoaded() const {

@@ -49,6 +49,9 @@ private:
     void turn(Paper& paper, bool withCover, EPageDirType centred, Action done);
     void resetPaperOrder(const Paper* turning, bool coverOnTop);
     void settle();
+    /// The pictures of the spreads beside the one in view are kept ready for a turn; those of pages further away are
+    /// let go of until they come near again.
+    void keepNearPicturesReady() const;
 
     ObjectRef m_table;
     ObjectRef m_bookNode;

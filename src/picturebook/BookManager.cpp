@@ -80,23 +80,11 @@ void BookManager::LoadGamePage() {
 }
 
 void BookManager::keepNearPicturesReady() {
-    std::set<Picture*> near;
-    std::vector<PictureRef> far;
+    std::vector<const Object*> near, far;
     for (int i = 0; i < std::ssize(pageArr_UI); ++i) {
-        // Found anew each time, as parts move from page to page and pages change their pictures.
-        const bool isNear = std::abs(i / 2 - page_nowNum / 2) <= 1;
-        for (const PictureRef& picture : Layout::picturesIn(*pageArr_UI[i])) {
-            if (isNear) {
-                picture->prepare();
-                near.insert(picture.get());
-            } else {
-                far.push_back(picture);
-            }
-        }
+        (std::abs(i / 2 - page_nowNum / 2) <= 1 ? near : far).push_back(pageArr_UI[i].get());
     }
-    for (const PictureRef& picture : far) {
-        if (!near.contains(picture.get())) picture->letGo();
-    }
+    Layout::keepNearPicturesReady(near, far);
 }
 
 void BookManager::BookUpdate() {

@@ -19,6 +19,9 @@ std::vector<ObjectRef> build(const nlohmann::json& nodes, ObjectRef parent);
 
 /// The pictures that the components of this subtree hold, those of inactive objects and lists included, once each.
 std::vector<PictureRef> picturesIn(const Object& root);
+/// Of pages and the like kept built, has the pictures of those `near` made ready (`Picture::prepare`) and lets go of
+/// those of the others (`Picture::letGo`) that no near one holds: what is far is kept as it was left, but not drawn.
+void keepNearPicturesReady(const std::vector<const Object*>& near, const std::vector<const Object*>& far);
 
 /// What something to come will build, for `expect`.
 struct Ahead {

@@ -72,8 +72,8 @@ void BookView::turnPageNextAnim(Spread spread, Action done) {
         }
         m_contPaper.push_back(newPaper());
     }
-    placeSpread(spread);
-    turn(*m_contPaper[m_left], opening, EPageDirType::Left, std::move(done));
+    Paper& turning = *m_contPaper[m_left];
+    turn(turning, opening, EPageDirType::Left, std::move(done), placeSpread(spread, &turning));
 }
 
 void BookView::turnPageLastAnim(Spread spread, Action done) {
@@ -88,8 +88,8 @@ void BookView::turnPageLastAnim(Spread spread, Action done) {
         m_contPaper.push_front(newPaper());
         m_contPaper.front()->setShow(EPageType::B);
     }
-    if (!closed()) placeSpread(spread);
-    turn(turning, closed(), EPageDirType::Right, std::move(done));
+    const Action comingUp = closed() ? Action() : placeSpread(spread, &turning);
+    turn(turning, closed(), EPageDirType::Right, std::move(done), comingUp);
 }
 
 void BookView::moveBookAnim(EPageDirType centred, Action done) {
@@ -114,25 +114,38 @@ void BookView::dropPaper(int index) {
     m_contPaper.erase(m_contPaper.begin() + index);
 }
 
-void BookView::placeSpread(Spread spread) {
+Action BookView::placeSpread(Spread spread, const Paper* turning) {
     Paper& left = *m_contPaper[m_left];
     Paper& right = *m_contPaper[m_left + 1];
-    if (left.getPageType(EPageType::B) == spread.left && right.getPageType(EPageType::A) == spread.right) return;
-    left.setPage(EPageType::B, spread.left);
-    right.setPage(EPageType::A, spread.right);
+    if (left.getPageType(EPageType::B) == spread.left && right.getPageType(EPageType::A) == spread.right) return {};
+    // The side of the turning paper that the turn brings up is built only as it comes up, so that a turn does not
+    // build two pages in one frame.
+    Action later;
+    for (const auto& [paper, side, type] :
+         {std::tuple{&left, EPageType::B, spread.left}, std::tuple{&right, EPageType::A, spread.right}}) {
+        if (paper == turning) {
+            paper->setPage(side, nullptr);
+            later = [paper, side, type] { paper->setPage(side, type); };
+        } else {
+            paper->setPage(side, type);
+        }
+    }
+    return later;
 }
 
-void BookView::turn(Paper& paper, bool withCover, EPageDirType centred, Action done) {
+void BookView::turn(Paper& paper, bool withCover, EPageDirType centred, Action done, Action comingUp) {
     Camera::main().orthographic = false;
     for (const PaperPtr& any : m_contPaper) any->setCovered(false);
     resetPaperOrder(&paper, withCover && !closed());
 
     moveBookAnim(centred, {});
     if (withCover) m_coverPaper->filp({}, [this, &paper] { resetPaperOrder(&paper, closed()); });
-    paper.filp([this, done = std::move(done)] {
-        settle();
-        done();
-    });
+    paper.filp(
+        [this, done = std::move(done)] {
+            settle();
+            done();
+        },
+        std::move(comingUp));
 }
 
 void BookView::resetPaperOrder(const Paper* turning, bool coverOnTop) {

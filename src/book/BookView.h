@@ -45,8 +45,11 @@ private:
     bool closed() const { return m_left < 0; }
     PaperPtr newPaper() const;
     void dropPaper(int index);
-    void placeSpread(Spread spread);
-    void turn(Paper& paper, bool withCover, EPageDirType centred, Action done);
+    /// Puts the spread's pages on the papers that carry it; that on the side of the `turning` paper is put on by what
+    /// it returns, if anything.
+    Action placeSpread(Spread spread, const Paper* turning = nullptr);
+    /// `comingUp` is called as the side of the paper that the turn brings up comes up.
+    void turn(Paper& paper, bool withCover, EPageDirType centred, Action done, Action comingUp = {});
     void resetPaperOrder(const Paper* turning, bool coverOnTop);
     void settle();
     /// The pictures of the spreads beside the one in view are kept ready for a turn; those of pages further away are

@@ -13,6 +13,8 @@ namespace lumo {
 namespace {
 
 constexpr int PAGE_STACK_COUNT = 3;
+/// Seconds into a turn.
+constexpr float kBuildComingUpAfter = 0.05f;
 
 // Order indices. The inside covers put their tabs between the last two.
 constexpr int kUnderPapers = -1;
@@ -140,12 +142,21 @@ void BookView::turn(Paper& paper, bool withCover, EPageDirType centred, Action d
 
     moveBookAnim(centred, {});
     if (withCover) m_coverPaper->filp({}, [this, &paper] { resetPaperOrder(&paper, closed()); });
+    // The page on the side coming up is built in a frame of its own a few frames into the turn, as the frame in which
+    // the turn brings it up wakes it; should that frame come first, it is built then.
+    Action buildComingUp;
+    if (comingUp) {
+        buildComingUp = [once = std::make_shared<Action>(std::move(comingUp))] {
+            if (*once) std::exchange(*once, {})();
+        };
+        Tween::wait(&paper, kBuildComingUpAfter).onComplete(&paper, buildComingUp);
+    }
     paper.filp(
         [this, done = std::move(done)] {
             settle();
             done();
         },
-        std::move(comingUp));
+        std::move(buildComingUp));
 }
 
 void BookView::resetPaperOrder(const Paper* turning, bool coverOnTop) {

@@ -48,7 +48,7 @@ private:
     /// Puts the spread's pages on the papers that carry it; that on the side of the `turning` paper is put on by what
     /// it returns, if anything.
     Action placeSpread(Spread spread, const Paper* turning = nullptr);
-    /// `comingUp` is called as the side of the paper that the turn brings up comes up.
+    /// `comingUp` is called a few frames into the turn, before the turn brings up the other side of the paper.
     void turn(Paper& paper, bool withCover, EPageDirType centred, Action done, Action comingUp = {});
     void resetPaperOrder(const Paper* turning, bool coverOnTop);
     void settle();

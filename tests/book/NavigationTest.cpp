@@ -116,19 +116,19 @@ TEST_F(NavigationTest, TurningBackFindsThePagesAsTheyWereAndOnlyThreePapersAreKe
     }
 }
 
-// The page under the turning paper is built as the turn starts, that on its other side as the turn brings it up.
-TEST_F(NavigationTest, ATurnBuildsThePageItBringsUpOnlyAsItComesUp) {
-    const struct {
-        int from, to, under, comingUp;
-    } turns[] = {{9, 10, 11, 10}, {12, 11, 10, 11}};
+// The page under the turning paper is built as the turn starts, that on its other side in a frame of its own.
+TEST_F(NavigationTest, ATurnBuildsThePageOnTheOtherSideOfItsPaperInAFrameOfItsOwn) {
+    const struct { int from, to, under, comingUp; } turns[] = {{9, 10, 11, 10}, {12, 11, 10, 11}};
     for (const auto [from, to, under, comingUp] : turns) {
         SCOPED_TRACE(testing::Message() << from << " to " << to);
         startAt(from);
         diary.built.clear();
         book.toPageAnim(to);
         EXPECT_THAT(diary.built, ElementsAre(under));
-        play.waitForInput();
+        // Well before the turn brings it up.
+        play.wait(0.2f);
         EXPECT_THAT(diary.built, ElementsAre(under, comingUp));
+        play.waitForInput();
         expectInView(to);
     }
 }

@@ -120,16 +120,20 @@ Action BookView::placeSpread(Spread spread, const Paper* turning) {
     Paper& left = *m_contPaper[m_left];
     Paper& right = *m_contPaper[m_left + 1];
     if (left.getPageType(EPageType::B) == spread.left && right.getPageType(EPageType::A) == spread.right) return {};
-    // The side of the turning paper that the turn brings up is built only as it comes up, so that a turn does not
-    // build two pages in one frame.
+    // The side of the turning paper that the turn brings up is built later, so that a turn does not build two pages
+    // in one frame.
+    struct Place {
+        Paper* paper;
+        EPageType side;
+        PageClass type;
+    };
     Action later;
-    for (const auto& [paper, side, type] :
-         {std::tuple{&left, EPageType::B, spread.left}, std::tuple{&right, EPageType::A, spread.right}}) {
-        if (paper == turning) {
-            paper->setPage(side, nullptr);
-            later = [paper, side, type] { paper->setPage(side, type); };
+    for (const Place place : {Place{&left, EPageType::B, spread.left}, Place{&right, EPageType::A, spread.right}}) {
+        if (place.paper == turning) {
+            place.paper->setPage(place.side, nullptr);
+            later = [place] { place.paper->setPage(place.side, place.type); };
         } else {
-            paper->setPage(side, type);
+            place.paper->setPage(place.side, place.type);
         }
     }
     return later;

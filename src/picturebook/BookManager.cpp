@@ -13,7 +13,6 @@
 #include "engine/Services.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
-#include "engine/draw/Picture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Layout.h"
 #include "picturebook/SideTabs.h"

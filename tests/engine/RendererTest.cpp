@@ -4,6 +4,8 @@
 #include <webp/encode.h>
 
 #include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/Services.h"
 #include "engine/platform/Font.h"
@@ -190,7 +192,7 @@ TEST(Pixels, ALargePictureWantedSmallerIsScaledByTheDecoderWithoutHoldingItWhole
     const std::vector<std::uint8_t> webp(encoded, encoded + size);
     WebPFree(encoded);
 
-    EXPECT_EQ(webpDecodingBytes(webp, wanted), 4u * wanted.x * wanted.y);
+    EXPECT_EQ(webpDecodingBytes(stored, wanted), 4u * wanted.x * wanted.y);
     const Pixels decoded = decodeWebp(webp, wanted);
     ASSERT_EQ(decoded.size, wanted);
     for (const auto& [at, color] :
@@ -203,7 +205,7 @@ TEST(Pixels, ALargePictureWantedSmallerIsScaledByTheDecoderWithoutHoldingItWhole
     const Pack pack{programDirectory() / "test.pack"};
     const Bytes disc = pack.blob(AssetKind::Picture, "stage/disc");
     const glm::ivec2 discSize = webpSize(disc);
-    EXPECT_GT(webpDecodingBytes(disc, discSize / 2), 4u * discSize.x * discSize.y);
+    EXPECT_GT(webpDecodingBytes(discSize, discSize / 2), 4u * discSize.x * discSize.y);
 }
 
 /// Draws the picture in that box until it is drawn as `expected`; the frames before it must leave it out whole.
@@ -256,6 +258,53 @@ TEST_F(RendererTest, APictureDecodedOnAWorkerIsDrawnAsIfDecodedInTheFrame) {
             ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "no sharper texture";
         }
     }
+}
+
+/// The resident kilobytes of the mapping of the file `name`.
+long residentOfMapping(const std::string& name) {
+    std::ifstream smaps("/proc/self/smaps");
+    long kilobytes = 0;
+    bool inFile = false;
+    for (std::string line; std::getline(smaps, line);) {
+        // A mapping's line starts with its address; the lines of its figures with a capital.
+        if (std::isupper(static_cast<unsigned char>(line.front())) == 0) {
+            inFile = line.ends_with("/" + name);
+        } else if (inFile && line.starts_with("Rss:")) {
+            kilobytes += std::atol(line.c_str() + line.find_first_of("0123456789"));
+        }
+    }
+    return kilobytes;
+}
+
+// The system maps a file's pages in large runs around a byte read through a mapping, and keeps them there: a few
+// bytes of each picture read so kept much of the pack resident. A picture decoded ahead is read from the file alone.
+TEST_F(RendererTest, APictureDecodedAheadLeavesThePacksMappingAlone) {
+    PackWriter writer;
+    const std::vector<std::uint8_t> filler(8 << 20, 7);
+    writer.add(AssetKind::Picture, "a/filler", pack.meta(AssetKind::Picture, "stage/disc"), filler);
+    writer.add(AssetKind::Picture, "b/disc", pack.meta(AssetKind::Picture, "stage/disc"),
+               pack.copy(pack.blob(AssetKind::Picture, "stage/disc")));
+    writer.write(dir.path() / "far.pack");
+    const Pack far(dir.path() / "far.pack");
+
+    HeadlessPlatform window({.dataDirectory = dir.path(), .size = {100, 100}});
+    window.display().likeAWindow = true;
+    Services ahead(window, far);
+    const long opened = residentOfMapping("far.pack");
+    ASSERT_GT(opened, 0);
+    Quad showing = box({10, 10}, {90, 90});
+    const PictureRef inTheFrame = services.pictures.load("stage/disc");
+    showing.picture = inTheFrame.get();
+    services.renderer.draw({.quads = {showing}});
+    const Pixels expected = services.renderer.readPixels();
+    const PictureRef disc = ahead.pictures.load("b/disc");
+    showing.picture = disc.get();
+    const auto start = std::chrono::steady_clock::now();
+    for (bool shown = false; !shown; shown = ahead.renderer.readPixels() == expected) {
+        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "not decoded";
+        ahead.renderer.draw({.quads = {showing}});
+    }
+    EXPECT_EQ(residentOfMapping("far.pack"), opened);
 }
 
 // One loaded while pictures wait is decoded once it is prepared or shown; one let go is made anew.

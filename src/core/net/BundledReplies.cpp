@@ -27,7 +27,9 @@ HttpResponse answer(const HttpRequest& request) {
 
 std::string bundledPrivacyText() {
     const bool withServers = GlobalCfg::getInstance().PLT_SERVER_BASE_URL != kInProcess;
-    const auto bytes = Engine::get().pack().blob(AssetKind::File, withServers ? "text/privacy-online" : "text/privacy");
+    const Pack& pack = Engine::get().pack();
+    const std::vector<std::uint8_t> bytes =
+        pack.copy(pack.blob(AssetKind::File, withServers ? "text/privacy-online" : "text/privacy"));
     return {bytes.begin(), bytes.end()};
 }
 

@@ -67,7 +67,7 @@ private:
     }
 
     void startAhead() override {
-        if (m_decoder && !m_ahead) m_ahead = m_decoder->start(m_webp, decodedSize(restingScale()));
+        if (m_decoder && !m_ahead) m_ahead = m_decoder->start(m_webp, m_storedSize, decodedSize(restingScale()));
     }
 
     std::shared_ptr<Decoder::Job> takeAhead() override { return std::exchange(m_ahead, nullptr); }
@@ -77,7 +77,7 @@ private:
     }
 
     std::shared_ptr<Decoder::Job> paintAhead(float scale) override {
-        return m_decoder ? m_decoder->start(m_webp, decodedSize(scale)) : nullptr;
+        return m_decoder ? m_decoder->start(m_webp, m_storedSize, decodedSize(scale)) : nullptr;
     }
 
     const Pictures& m_pictures;

@@ -133,9 +133,8 @@ std::optional<int> halvingsToDecodeWhole(glm::ivec2 stored, glm::ivec2 size) {
 
 }  // namespace
 
-std::size_t webpDecodingBytes(Bytes webp, glm::ivec2 size) {
+std::size_t webpDecodingBytes(glm::ivec2 stored, glm::ivec2 size) {
     // The stored size and its first halving are held together.
-    const glm::ivec2 stored = webpSize(webp);
     return halvingsToDecodeWhole(stored, size) ? bytesAt(stored) + bytesAt(glm::max(stored / 2, 1)) : bytesAt(size);
 }
 

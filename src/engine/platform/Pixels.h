@@ -79,8 +79,8 @@ glm::ivec2 webpSize(std::span<const std::uint8_t> webp);
 /// Decodes to `size`; empty if damaged. Any thread may call it. A size that is the stored one halved a few times is
 /// the quickest to make.
 Pixels decodeWebp(std::span<const std::uint8_t> webp, glm::ivec2 size);
-/// The most bytes of pixels that decoding to `size` holds at once.
-std::size_t webpDecodingBytes(std::span<const std::uint8_t> webp, glm::ivec2 size);
+/// The most bytes of pixels that decoding a WebP stored at `stored` to `size` holds at once.
+std::size_t webpDecodingBytes(glm::ivec2 stored, glm::ivec2 size);
 /// Decodes a PNG, JPEG or WebP from outside; empty if it is damaged or unreasonably large.
 Pixels decodeUntrusted(std::span<const std::uint8_t> bytes);
 bool writePng(const Pixels& pixels, const std::filesystem::path& file);

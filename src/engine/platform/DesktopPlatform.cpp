@@ -1,6 +1,5 @@
 #include "engine/platform/DesktopPlatform.h"
 
-#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <chrono>
@@ -172,9 +171,6 @@ struct DesktopPlatform::Devices {
 };
 
 DesktopPlatform::DesktopPlatform() {
-    // Blocks as large as a decoded picture or a texture are mapped for themselves, and so go back to the system when
-    // freed. Left to itself the allocator raises this bound as such blocks are freed, and keeps what a page used.
-    ::mallopt(M_MMAP_THRESHOLD, 256 << 10);
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -14,7 +14,8 @@
 
 namespace lumo {
 
-/// Decodes pictures on worker threads, ahead of the frame that first shows them.
+/// Decodes pictures on worker threads, and makes their textures' smaller levels, ahead of the frame that first shows
+/// them.
 class Decoder {
 public:
     /// Dropping a job cancels it.
@@ -27,7 +28,7 @@ public:
         /// Waits until then at the latest for a worker to finish it; whether one has.
         bool waitUntil(std::chrono::steady_clock::time_point deadline);
         /// Waits for the worker that is at it, or does the work itself. Empty if the picture is damaged.
-        Pixels& finish();
+        TextureImage& finish();
 
     private:
         friend class Decoder;
@@ -41,7 +42,7 @@ public:
         std::atomic<bool> m_done = false;
         std::mutex m_mutex;
         std::condition_variable m_finished;
-        Pixels m_pixels;
+        TextureImage m_image;
     };
 
     explicit Decoder(const Pack& pack) : m_pack(pack) {}

@@ -19,9 +19,13 @@ class TimedGpu : public Gpu {
 public:
     explicit TimedGpu(Gpu& real) : m_real(real) {}
 
+    /// Uploading a texture is the GL driver's work, as drawing is.
     Texture createTexture(const TextureImage& image) override {
         ++texturesMade;
-        return m_real.createTexture(image);
+        const auto start = Wall::now();
+        const Texture made = m_real.createTexture(image);
+        secondsInGl += secondsBetween(start, Wall::now());
+        return made;
     }
     void destroyTexture(Texture texture) override { m_real.destroyTexture(texture); }
     void drawFrame(glm::ivec2 size, Color background, std::span<const Vertex> vertices,

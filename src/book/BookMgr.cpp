@@ -117,9 +117,11 @@ void BookMgr::expectNextSpread() const {
     for (const int pageNo : {left, left + 1}) {
         if (const PageClass type = BookBindinger::getInstance().getPageType(pageNo)) {
             // Its record, made at the latest here, names what its code asks for.
-            const std::string layout = type()->getModel().m_templateLocalPath;
+            const std::unique_ptr<Page> page = type();
+            const std::string layout = page->getModel().m_templateLocalPath;
             ahead.layouts.push_back(layout);
             std::ranges::copy(keysNamedFor(layout), std::back_inserter(ahead.alsoNamed));
+            std::ranges::copy(page->loadsBeyondItsLayout(), std::back_inserter(ahead.alsoNamed));
         }
     }
     Layout::expect(std::move(ahead));

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/BaseUI.h"
 
@@ -25,6 +26,9 @@ public:
 
     /// Turns the content so that it reads properly on that side of its paper.
     void flip(EPageType side);
+    /// The skeletons and pictures that its code loads and that neither its layout nor its record names, so that they
+    /// are read ahead with them.
+    virtual std::vector<std::string> loadsBeyondItsLayout() const { return {}; }
 
 protected:
     ObjectRef m_page;

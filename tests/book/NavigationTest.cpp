@@ -190,6 +190,24 @@ TEST_F(NavigationTest, APageKnowsItsTopic) {
     EXPECT_EQ(BookBindinger::getTopicStartPage(book.getNextTopicNo()), 8);
 }
 
+class PageTableTest : public AppTest {};
+
+// What a page's code loads beyond its layout is read ahead with it; a key that is not baked would be passed over.
+TEST_F(PageTableTest, WhatPagesLoadBeyondTheirLayoutsIsBaked) {
+    int named = 0;
+    for (int pageNo = PageNo::kCover; pageNo <= PageNo::kLastBook; ++pageNo) {
+        const PageClass type = BookBindinger::getInstance().getPageType(pageNo);
+        if (!type) continue;
+        for (const std::string& key : type()->loadsBeyondItsLayout()) {
+            ++named;
+            const Pack& pack = Engine::get().pack();
+            EXPECT_TRUE(pack.has(AssetKind::Skeleton, key) || pack.has(AssetKind::Picture, key)) << key;
+        }
+    }
+    // Each topic's loading clip and the three pictures of its choose page.
+    EXPECT_EQ(named, 7 * 4);
+}
+
 TEST(PageTable, StatisticsGetTheTitleOfAPage) {
     const std::pair<int, std::string> titles[] = {{1, ""},
                                                   {8, "游戏选择页"},

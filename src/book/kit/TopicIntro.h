@@ -28,6 +28,7 @@ class TopicLoadingPage : public GameLoadingPage {
         GameLoadingPage::onInit(root);
         setAnim(intro.loadingAnim(), intro.loadingClip);
     }
+    std::vector<std::string> loadsBeyondItsLayout() const override { return {intro.loadingAnim()}; }
 };
 
 template <const TopicIntro& intro>
@@ -36,6 +37,9 @@ class TopicChoosePage : public GameChoosePage {
         GameChoosePage::onInit(root);
         setBg(intro.choosePicture(intro.chooseBg));
         setG1AndG2(intro.choosePicture("g1"), intro.choosePicture("g2"));
+    }
+    std::vector<std::string> loadsBeyondItsLayout() const override {
+        return {intro.choosePicture(intro.chooseBg), intro.choosePicture("g1"), intro.choosePicture("g2")};
     }
 };
 

@@ -83,7 +83,7 @@ void Engine::step(float dt) {
 void Engine::draw() {
     DrawList frame = Painter::paintScene();
     state<Toast>().addTo(frame);
-    m_services->renderer.draw(frame, m_services->pictures.expected());
+    m_services->renderer.draw(frame);
 }
 
 }  // namespace lumo

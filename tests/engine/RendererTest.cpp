@@ -6,7 +6,6 @@
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "engine/Services.h"
 #include "engine/platform/Font.h"
@@ -259,60 +258,6 @@ TEST_F(RendererTest, APictureDecodedOnAWorkerIsDrawnAsIfDecodedInTheFrame) {
             ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "no sharper texture";
         }
     }
-}
-
-/// A headless platform that counts the textures made.
-class CountingPlatform : public HeadlessPlatform {
-public:
-    using HeadlessPlatform::HeadlessPlatform;
-
-    Gpu& gpu() override {
-        if (!m_counting) m_counting.emplace(HeadlessPlatform::gpu());
-        return *m_counting;
-    }
-    int texturesMade() const { return m_counting ? m_counting->made : 0; }
-
-private:
-    struct Counting : Gpu {
-        explicit Counting(Gpu& real) : real(real) {}
-        Texture createTexture(const TextureImage& image) override { return ++made, real.createTexture(image); }
-        void destroyTexture(Texture texture) override { real.destroyTexture(texture); }
-        void drawFrame(glm::ivec2 size, Color background, std::span<const Vertex> vertices,
-                       std::span<const Batch> batches) override {
-            real.drawFrame(size, background, vertices, batches);
-        }
-        Pixels readFrame() override { return real.readFrame(); }
-
-        Gpu& real;
-        int made = 0;
-    };
-    std::optional<Counting> m_counting;
-};
-
-// What is to come gets its texture in the frames before the one that first shows it (the first of a page turn, which
-// would otherwise make them all), and is then drawn as if made in that frame.
-TEST_F(RendererTest, APictureExpectedGetsItsTextureBeforeItIsShown) {
-    const Quad small = box({46, 46}, {54, 54});
-    Quad showing = small;
-    const PictureRef inTheFramePicture = services.pictures.load("stage/disc");
-    showing.picture = inTheFramePicture.get();
-    services.renderer.draw({.quads = {showing}});
-    const Pixels inTheFrame = services.renderer.readPixels();
-
-    CountingPlatform window({.dataDirectory = dir.path(), .size = {100, 100}});
-    window.display().likeAWindow = true;
-    Services ahead(window, pack);
-    ahead.pictures.expect({"stage/disc"});
-    const auto start = std::chrono::steady_clock::now();
-    while (window.texturesMade() == 0) {
-        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "no texture made ahead";
-        ahead.renderer.draw({}, ahead.pictures.expected());
-    }
-    const PictureRef disc = ahead.pictures.load("stage/disc");
-    showing.picture = disc.get();
-    ahead.renderer.draw({.quads = {showing}}, ahead.pictures.expected());
-    EXPECT_TRUE(ahead.renderer.readPixels() == inTheFrame);
-    EXPECT_EQ(window.texturesMade(), 1);
 }
 
 /// The resident kilobytes of the mapping of the file `name`.

@@ -7,16 +7,16 @@
 
 namespace lumo {
 
-TextureImage& Decoder::Job::finish() {
+Pixels& Decoder::Job::finish() {
     std::call_once(m_once, [this] {
-        m_image = TextureImage(decodeWebp(m_pack.copy(m_webp), m_size));
+        m_pixels = decodeWebp(m_pack.copy(m_webp), m_size);
         {
             const std::lock_guard lock(m_mutex);
             m_done = true;
         }
         m_finished.notify_all();
     });
-    return m_image;
+    return m_pixels;
 }
 
 bool Decoder::Job::waitUntil(std::chrono::steady_clock::time_point deadline) {
@@ -37,9 +37,7 @@ std::shared_ptr<Decoder::Job> Decoder::start(Bytes webp, glm::ivec2 stored, glm:
         });
     }
     auto job = std::make_shared<Job>(m_pack, webp, size);
-    // The texture's smaller levels add a third to the pixels decoded.
-    const std::size_t texture = 4 * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4 / 3;
-    job->m_decodingBytes = std::max(webpDecodingBytes(stored, size), texture);
+    job->m_decodingBytes = webpDecodingBytes(stored, size);
     const std::lock_guard lock(m_mutex);
     m_queue.push_back(job);
     m_wake.notify_one();

@@ -14,8 +14,7 @@
 
 namespace lumo {
 
-/// Decodes pictures on worker threads, and makes their textures' smaller levels, ahead of the frame that first shows
-/// them.
+/// Decodes pictures on worker threads, ahead of the frame that first shows them.
 class Decoder {
 public:
     /// Dropping a job cancels it.
@@ -28,7 +27,7 @@ public:
         /// Waits until then at the latest for a worker to finish it; whether one has.
         bool waitUntil(std::chrono::steady_clock::time_point deadline);
         /// Waits for the worker that is at it, or does the work itself. Empty if the picture is damaged.
-        TextureImage& finish();
+        Pixels& finish();
 
     private:
         friend class Decoder;
@@ -42,7 +41,7 @@ public:
         std::atomic<bool> m_done = false;
         std::mutex m_mutex;
         std::condition_variable m_finished;
-        TextureImage m_image;
+        Pixels m_pixels;
     };
 
     explicit Decoder(const Pack& pack) : m_pack(pack) {}

@@ -71,7 +71,6 @@ private:
     }
 
     std::shared_ptr<Decoder::Job> takeAhead() override { return std::exchange(m_ahead, nullptr); }
-    bool decodedAhead() const override { return m_ahead && m_ahead->done(); }
 
     void hurry(const std::shared_ptr<Decoder::Job>& job) override {
         if (m_decoder) m_decoder->hurry(job);
@@ -168,7 +167,7 @@ Picture::Texture Picture::texture(Gpu& gpu, float scale, FrameBudget& budget) {
 
     const float resting = restingScale();
     const float wanted = std::min(needed <= resting * kMaxStretch ? resting : needed * kMaxStretch, maxScale());
-    TextureImage image;
+    Pixels pixels;
     if (!m_gpu) {
         // What was decoded ahead is shown first, even if the picture is larger on the screen by now. One that was
         // left waiting starts now. The frame that first asks for it may wait a little; later ones do not.
@@ -182,7 +181,7 @@ Picture::Texture Picture::texture(Gpu& gpu, float scale, FrameBudget& budget) {
                 if (firstAsked) hurry(m_first);
                 if (!firstAsked || !m_first->waitUntil(budget.waitUntil)) return {.missing = true};
             }
-            image = std::move(std::exchange(m_first, nullptr)->finish());
+            pixels = std::move(std::exchange(m_first, nullptr)->finish());
             m_textureScale = std::min(resting, maxScale());
         }
     } else {
@@ -190,24 +189,22 @@ Picture::Texture Picture::texture(Gpu& gpu, float scale, FrameBudget& budget) {
         if (!m_sharper) m_sharper = paintAhead(wanted), m_sharperScale = wanted;
         if (m_sharper) {
             if (!m_sharper->done() || budget.uploadPixels <= 0) return m_texture;
-            image = std::move(std::exchange(m_sharper, nullptr)->finish());
+            pixels = std::move(std::exchange(m_sharper, nullptr)->finish());
             m_textureScale = m_sharperScale;
-            if (image.empty()) return m_texture;
+            if (pixels.empty()) return m_texture;
         }
     }
-    if (image.empty()) {
+    if (pixels.empty()) {
         m_textureScale = wanted;
-        image = TextureImage(paint(m_textureScale));
+        pixels = paint(m_textureScale);
     }
+    // The smaller levels are made only for what is shown, as decoded pictures can wait a while to be.
+    const TextureImage image(std::move(pixels));
     budget.uploadPixels -= static_cast<long>(image.base.size.x) * image.base.size.y;
     if (m_gpu) m_gpu->destroyTexture(m_texture.id);
     m_gpu = &gpu;
     m_texture = {gpu.createTexture(image), image.opaque};
     return m_texture;
-}
-
-void Picture::uploadAhead(Gpu& gpu, FrameBudget& budget) {
-    if (!m_gpu && (m_first ? m_first->done() : decodedAhead())) texture(gpu, restingScale(), budget);
 }
 
 void Picture::prepare() {
@@ -274,10 +271,6 @@ void Pictures::expect(const std::vector<std::string>& keys) {
         }
     }
     m_state->expected = std::move(expected);
-}
-
-const std::vector<PictureRef>& Pictures::expected() const {
-    return m_state->expected;
 }
 
 Pictures::Waiting::Waiting(Pictures& pictures) : m_pictures(pictures) {

@@ -59,9 +59,6 @@ public:
     /// Starts making its pixels for the screen on a worker, where that can be done, unless it has a texture or they
     /// are on their way already.
     void prepare();
-    /// Makes its texture for the screen at rest, if it has none and its pixels for that were decoded ahead, so that
-    /// the frame that first shows it need not.
-    void uploadAhead(Gpu& gpu, FrameBudget& budget);
     /// Frees its texture and what was made ahead for it; it is made anew when it is next prepared or shown. One that
     /// was shown in either of the last two frames is kept, as something else shows it still.
     void letGo();
@@ -81,8 +78,6 @@ protected:
     virtual void startAhead() {}
     /// Once: the pixels that were started on a worker for the resting scale, if they were.
     virtual std::shared_ptr<Decoder::Job> takeAhead() { return nullptr; }
-    /// Whether those pixels are there, and not yet taken.
-    virtual bool decodedAhead() const { return false; }
     /// Puts pixels that are wanted now before those only made ahead.
     virtual void hurry(const std::shared_ptr<Decoder::Job>& /*job*/) {}
     glm::ivec2 pixelSizeAt(float scale) const;
@@ -135,8 +130,6 @@ public:
     /// Where pictures are decoded ahead, starts on these, which something to come will show, and keeps them until
     /// the next call. Elsewhere does nothing, so that a headless run does the same work whatever is expected.
     void expect(const std::vector<std::string>& keys);
-    /// What `expect` keeps.
-    const std::vector<PictureRef>& expected() const;
     /// A downloaded PNG, JPEG or WebP, centred, at one design pixel to the pixel. Null if damaged or too large.
     PictureRef fromEncoded(std::string_view bytes);
     /// Centred, at one design pixel to the pixel.

@@ -17,8 +17,6 @@ constexpr long kUploadBudget = 1 << 20;
 /// longer, such as a large picture needed at once and not made ready ahead, appears a frame or two later rather than
 /// stopping the page.
 constexpr auto kWaitForDecoding = std::chrono::milliseconds(1);
-/// Pixels of textures for pictures to come that a frame may upload, if it has uploaded less of its own.
-constexpr long kUploadAheadBudget = 1 << 18;
 
 /// Where a quad lies on the screen, in pixels.
 struct Footprint {
@@ -57,14 +55,6 @@ public:
     void draw() {
         for (std::size_t i = firstVisibleQuad(); i < m_list.quads.size(); ++i) addQuad(m_list.quads[i]);
         m_gpu.drawFrame(m_screen, m_list.background, m_vertices, m_batches);
-    }
-
-    void uploadAhead(const std::vector<PictureRef>& pictures) {
-        Picture::FrameBudget budget{std::min(m_budget.uploadPixels, kUploadAheadBudget), {}, m_budget.frame};
-        for (const PictureRef& picture : pictures) {
-            if (budget.uploadPixels <= 0) return;
-            picture->uploadAhead(m_gpu, budget);
-        }
     }
 
 private:
@@ -166,10 +156,8 @@ private:
 
 }  // namespace
 
-void Renderer::draw(const DrawList& list, const std::vector<PictureRef>& ahead) {
-    FrameBuilder frame(m_platform.gpu(), list, m_platform.display().pixelSize());
-    frame.draw();
-    frame.uploadAhead(ahead);
+void Renderer::draw(const DrawList& list) {
+    FrameBuilder(m_platform.gpu(), list, m_platform.display().pixelSize()).draw();
 }
 
 Pixels Renderer::readPixels() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/draw/DrawList.h"
-#include "engine/draw/Picture.h"
 #include "engine/platform/Pixels.h"
 
 namespace lumo {
@@ -13,10 +12,8 @@ class Renderer {
 public:
     explicit Renderer(Platform& platform) : m_platform(platform) {}
 
-    /// Fills the whole display. Both sides of a quad are drawn. Then makes the textures of a few of `ahead`, which
-    /// are to be shown soon and decoded already, so that the frame that first shows them (the first of a page turn)
-    /// need not make them all.
-    void draw(const DrawList& list, const std::vector<PictureRef>& ahead = {});
+    /// Fills the whole display. Both sides of a quad are drawn.
+    void draw(const DrawList& list);
     /// The frame drawn last; `writePng` saves it.
     Pixels readPixels();
 

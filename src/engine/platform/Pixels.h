@@ -65,7 +65,6 @@ Pixels halved(const Pixels& from);
 struct TextureImage {
     static constexpr int kSmallerLevels = 3;
 
-    TextureImage() = default;
     explicit TextureImage(Pixels pixels);
 
     bool empty() const { return base.empty(); }

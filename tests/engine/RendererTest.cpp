@@ -267,6 +267,7 @@ long residentOfMapping(const std::string& name) {
     bool inFile = false;
     for (std::string line; std::getline(smaps, line);) {
         // A mapping's line starts with its address; the lines of its figures with a capital.
+        if (line.empty()) continue;
         if (std::isupper(static_cast<unsigned char>(line.front())) == 0) {
             inFile = line.ends_with("/" + name);
         } else if (inFile && line.starts_with("Rss:")) {

@@ -91,6 +91,101 @@ TEST_F(RendererTest, TheFarHalfOfATurningPictureIsNarrower) {
     expectDrawn({.quads = {paper}}, {{{70, 45}, kRed}, {{70, 55}, kRed}, {{80, 50}, kGreen}, {{90, 90}, kBlack}});
 }
 
+/// Counts what the renderer hands the GPU.
+class CountingGpu : public Gpu {
+public:
+    explicit CountingGpu(Gpu& real) : m_real(real) {}
+
+    Texture createTexture(const TextureImage& image) override {
+        ++texturesMade;
+        return m_real.createTexture(image);
+    }
+    void destroyTexture(Texture texture) override { m_real.destroyTexture(texture); }
+    void drawFrame(glm::ivec2 size, Color background, std::span<const Vertex> vertices,
+                   std::span<const Batch> batches) override {
+        quadsDrawn = 0;
+        for (const Batch& batch : batches) {
+            const bool cutting = batch.state.stencil == Stencil::Raise || batch.state.stencil == Stencil::Lower;
+            if (!cutting) quadsDrawn += batch.vertexCount / 6;
+        }
+        m_real.drawFrame(size, background, vertices, batches);
+    }
+    Pixels readFrame() override { return m_real.readFrame(); }
+
+    int texturesMade = 0;
+    /// Those that the last frame drew, leaving out the shapes that the stencil is cut to.
+    int quadsDrawn = 0;
+
+private:
+    Gpu& m_real;
+};
+
+class CountingPlatform : public HeadlessPlatform {
+public:
+    using HeadlessPlatform::HeadlessPlatform;
+    CountingGpu& gpu() override { return m_counting; }
+
+private:
+    CountingGpu m_counting{HeadlessPlatform::gpu()};
+};
+
+// A quad that lies wholly under an opaque one, within what the masks of both leave, is neither drawn nor has its
+// picture made a texture; one that shows at all, or lies under one that can be seen through, is both.
+TEST_F(RendererTest, WhatAnOpaqueQuadHidesIsNeitherUploadedNorDrawn) {
+    CountingPlatform counting{{.dataDirectory = dir.path(), .size = {100, 100}}};
+    Services on{counting, pack};
+    const auto red = [&] { return on.pictures.fromPixels(quarters({kRed, kRed, kRed, kRed})); };
+    const PictureRef shape = red();
+    const PictureRef holed = on.pictures.fromPixels(quarters({kGreen, kGreen, kGreen, kClear}));
+    const auto withPicture = [](Quad quad, const PictureRef& picture) {
+        quad.picture = picture.get();
+        return quad;
+    };
+    // A paper turning about its left edge, its right edge nearer the eye: on the screen it reaches past 90.
+    const Quad turning{.corners = {corner(10, 10), corner(95, 5, 1.1f), corner(95, 95, 1.1f), corner(10, 90)},
+                       .color = kGreen};
+    struct Case {
+        const char* what;
+        Quad under;
+        Quad over;
+        std::vector<Quad> masks;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"within an opaque box", box({20, 20}, {80, 80}), box({10, 10}, {90, 90}, kGreen), {}, false},
+        {"within the screen's backdrop", box({0, 0}, {100, 100}), box({0, 0}, {100, 100}, kGreen), {}, false},
+        {"a corner out", box({5, 20}, {80, 80}), box({10, 10}, {90, 90}, kGreen), {}, true},
+        {"under a half-clear box", box({20, 20}, {80, 80}), box({10, 10}, {90, 90}, {0, 1, 0, 0.5f}), {}, true},
+        {"under a picture with a hole", box({20, 20}, {80, 80}), withPicture(box({10, 10}, {90, 90}), holed), {}, true},
+        {"under a turning paper", box({12, 12}, {88, 88}), turning, {}, false},
+        {"cut to within the box by its mask",
+         box({0, 0}, {100, 100}, kWhite, 0),
+         box({10, 10}, {90, 90}, kGreen),
+         {box({20, 20}, {80, 80})},
+         false},
+        {"beside what the box's mask leaves",
+         box({20, 20}, {80, 80}),
+         box({10, 10}, {90, 90}, kGreen, 0),
+         {box({10, 10}, {50, 90})},
+         true},
+        {"under a box cut by a picture",
+         box({20, 20}, {80, 80}),
+         box({10, 10}, {90, 90}, kGreen, 0),
+         {withPicture(box({0, 0}, {100, 100}), shape)},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The textures of what lies over it are made in a frame before.
+        on.renderer.draw({.quads = {c.over}, .masks = c.masks});
+        const PictureRef picture = red();
+        const int madeBefore = counting.gpu().texturesMade;
+        on.renderer.draw({.quads = {withPicture(c.under, picture), c.over}, .masks = c.masks});
+        EXPECT_EQ(counting.gpu().quadsDrawn, c.shown ? 2 : 1);
+        EXPECT_EQ(counting.gpu().texturesMade - madeBefore, c.shown ? 1 : 0);
+    }
+}
+
 TEST_F(RendererTest, DecodesADownloadUnlessItIsDamagedOrHuge) {
     ASSERT_TRUE(writePng(quarters({kRed, kRed, kRed, kClear}), dir / "small.png"));
     ASSERT_TRUE(writePng(Pixels({9000, 1}), dir / "wide.png"));

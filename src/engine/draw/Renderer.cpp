@@ -1,8 +1,11 @@
 #include "engine/draw/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <span>
+#include <vector>
 
 #include "engine/draw/Picture.h"
 #include "engine/platform/Platform.h"
@@ -17,16 +20,30 @@ constexpr long kUploadBudget = 1 << 20;
 /// longer, such as a large picture needed at once and not made ready ahead, appears a frame or two later rather than
 /// stopping the page.
 constexpr auto kWaitForDecoding = std::chrono::milliseconds(1);
+/// The least share of the screen that an opaque quad covers to be looked at for what it hides; smaller ones seldom
+/// hide much.
+constexpr float kCoverShare = 1.f / 16;
+
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Twice the area of an outline, positive where it runs anticlockwise.
+float doubleArea(std::span<const Vec2> outline) {
+    float sum = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) sum += cross(outline[i], outline[(i + 1) % outline.size()]);
+    return sum;
+}
 
 /// Where a quad lies on the screen, in pixels.
 struct Footprint {
     Footprint(const Quad& quad, Vec2 screen) {
-        const bool behindEye = std::ranges::any_of(quad.corners, [](const Vec4& corner) { return corner.w <= 0; });
+        behindEye = std::ranges::any_of(quad.corners, [](const Vec4& corner) { return corner.w <= 0; });
         if (behindEye) {
             bounds = {{0, 0}, screen};
             return;
         }
-        std::array<Vec2, 4> p;
+        std::array<Vec2, 4>& p = points;
         std::ranges::transform(quad.corners, p.begin(),
                                [&](const Vec4& c) { return (Vec2(c) / c.w + 1.f) / 2.f * screen; });
         bounds = {glm::min(glm::min(p[0], p[1]), glm::min(p[2], p[3])),
@@ -36,9 +53,69 @@ struct Footprint {
         upright = level(p[0].y, p[1].y) && level(p[2].y, p[3].y) && level(p[0].x, p[3].x) && level(p[1].x, p[2].x);
     }
 
+    float doubleArea() const { return lumo::doubleArea(points); }
+
+    std::array<Vec2, 4> points{};
     Rect bounds;
     Vec2 sides{0, 0};
     bool upright = false;
+    bool behindEye = false;
+};
+
+/// A quad's footprint as a convex shape: a quad is a rectangle in its plane, so on the screen it is convex, even when
+/// it turns.
+class Convex {
+public:
+    explicit Convex(const Footprint& footprint)
+        : m_points(footprint.points), m_turn(footprint.doubleArea() < 0 ? -1.f : 1.f) {}
+
+    /// Whether all the points lie inside, or so near an edge that no pixel beside it could show.
+    bool holds(std::span<const Vec2> points) const {
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vec2 from = m_points[i];
+            const Vec2 edge = m_points[(i + 1) % 4] - from;
+            const float least = kNear * glm::length(edge);
+            for (const Vec2 p : points) {
+                if (m_turn * cross(edge, p - from) < least) return false;
+            }
+        }
+        return true;
+    }
+
+    /// The part of a convex outline that lies inside.
+    std::vector<Vec2> cut(std::vector<Vec2> outline) const {
+        for (std::size_t i = 0; i < 4 && !outline.empty(); ++i) {
+            const Vec2 from = m_points[i];
+            const Vec2 edge = m_points[(i + 1) % 4] - from;
+            const auto side = [&](Vec2 p) { return m_turn * cross(edge, p - from); };
+            std::vector<Vec2> kept;
+            for (std::size_t j = 0; j < outline.size(); ++j) {
+                const Vec2 a = outline[j];
+                const Vec2 b = outline[(j + 1) % outline.size()];
+                const float sa = side(a);
+                const float sb = side(b);
+                if (sa >= 0) kept.push_back(a);
+                if ((sa < 0) != (sb < 0)) kept.push_back(a + (b - a) * (sa / (sa - sb)));
+            }
+            outline = std::move(kept);
+        }
+        return outline;
+    }
+
+private:
+    static constexpr float kNear = -0.01f;
+
+    std::array<Vec2, 4> m_points;
+    float m_turn;
+};
+
+/// What an opaque quad covers on the screen: its footprint within those of its masks.
+struct Cover {
+    std::vector<Convex> parts;
+
+    bool hides(std::span<const Vec2> outline) const {
+        return std::ranges::all_of(parts, [&](const Convex& part) { return part.holds(outline); });
+    }
 };
 
 /// What a chain of masks comes to: a box, and the masks that only the stencil can cut, outermost first.
@@ -53,20 +130,50 @@ public:
     FrameBuilder(Gpu& gpu, const DrawList& list, glm::ivec2 screen) : m_gpu(gpu), m_list(list), m_screen(screen) {}
 
     void draw() {
-        for (std::size_t i = firstVisibleQuad(); i < m_list.quads.size(); ++i) addQuad(m_list.quads[i]);
+        const std::size_t first = findHidden();
+        for (std::size_t i = first; i < m_list.quads.size(); ++i) {
+            if (!m_hidden[i]) addQuad(m_list.quads[i], m_footprints[i]);
+        }
         m_gpu.drawFrame(m_screen, m_list.background, m_vertices, m_batches);
     }
 
 private:
-    /// What lies under an opaque backdrop need be neither decoded nor drawn.
-    std::size_t firstVisibleQuad() {
-        for (std::size_t i = m_list.quads.size(); i-- > 0;) {
-            const Quad& quad = m_list.quads[i];
-            if (quad.color.a < 1 || quad.mask >= 0) continue;
-            const Footprint footprint(quad, m_screen);
-            const bool covers = footprint.upright && footprint.bounds.contains({0.5f, 0.5f}) &&
-                                footprint.bounds.contains(Vec2(m_screen) - 0.5f);
-            if (covers && textureOf(quad, footprint, m_budget).opaque) return i;
+    /// What lies wholly under opaque quads above it need be neither decoded nor drawn, such as the page that a turning
+    /// paper still covers; below one that covers the screen, nothing is. Returns the first quad to draw.
+    std::size_t findHidden() {
+        const std::array<Vec2, 4> screen{{{0, 0}, {m_screen.x, 0}, Vec2(m_screen), {0, m_screen.y}}};
+        const float coverArea = kCoverShare * 2 * static_cast<float>(m_screen.x) * static_cast<float>(m_screen.y);
+        const std::vector<Quad>& quads = m_list.quads;
+        m_footprints.reserve(quads.size());
+        for (const Quad& quad : quads) m_footprints.emplace_back(quad, m_screen);
+        std::vector<Footprint> masks;
+        masks.reserve(m_list.masks.size());
+        for (const Quad& mask : m_list.masks) masks.emplace_back(mask, m_screen);
+
+        m_hidden.assign(quads.size(), false);
+        std::vector<Cover> covers;
+        for (std::size_t i = quads.size(); i-- > 0;) {
+            const Quad& quad = quads[i];
+            const Footprint& footprint = m_footprints[i];
+            if (quad.color.a < kInvisibleAlpha || footprint.behindEye) continue;
+            // What the masks leave of it, and whether they are all plain quads, which a cover's may be.
+            std::vector<Vec2> outline(footprint.points.begin(), footprint.points.end());
+            bool plainMasks = true;
+            for (int mask = quad.mask; mask >= 0; mask = m_list.masks[mask].mask) {
+                plainMasks = plainMasks && !masks[mask].behindEye && !m_list.masks[mask].picture;
+                if (!masks[mask].behindEye) outline = Convex(masks[mask]).cut(std::move(outline));
+            }
+            if (outline.empty() ||
+                std::ranges::any_of(covers, [&](const Cover& above) { return above.hides(outline); })) {
+                m_hidden[i] = true;
+                continue;
+            }
+            const bool mayCover = quad.color.a >= 1 && plainMasks && std::abs(doubleArea(outline)) >= coverArea;
+            if (!mayCover || !textureOf(quad, footprint, m_budget).opaque) continue;
+            Cover cover{{Convex(footprint)}};
+            for (int mask = quad.mask; mask >= 0; mask = m_list.masks[mask].mask) cover.parts.emplace_back(masks[mask]);
+            if (cover.hides(screen)) return i;
+            covers.push_back(std::move(cover));
         }
         return 0;
     }
@@ -87,10 +194,9 @@ private:
         return clip;
     }
 
-    void addQuad(const Quad& quad) {
+    void addQuad(const Quad& quad, const Footprint& footprint) {
         if (quad.color.a < kInvisibleAlpha) return;
         const Clip clip = clipOf(quad.mask);
-        const Footprint footprint(quad, m_screen);
         if (clip.box.empty() || footprint.bounds.empty() || !footprint.bounds.overlaps(clip.box)) return;
 
         if (!clip.shapes.empty()) stencilTo(clip.shapes);
@@ -150,6 +256,8 @@ private:
     std::vector<Gpu::Batch> m_batches;
     Picture::FrameBudget m_budget{kUploadBudget, std::chrono::steady_clock::now() + kWaitForDecoding,
                                   Picture::beginFrame()};
+    std::vector<Footprint> m_footprints;
+    std::vector<bool> m_hidden;
     std::vector<int> m_stencilled;
     std::vector<Gpu::Texture> m_shapeTextures = std::vector<Gpu::Texture>(m_list.masks.size());
 };

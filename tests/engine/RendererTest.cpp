@@ -186,6 +186,30 @@ TEST_F(RendererTest, WhatAnOpaqueQuadHidesIsNeitherUploadedNorDrawn) {
     }
 }
 
+// Once a frame has uploaded a screen's worth, a picture first shown on a turning paper waits for the next frame;
+// one shown upright does not.
+TEST_F(RendererTest, WhatATurningPaperBringsUpWaitsForAFrameWithRoomToUpload) {
+    CountingPlatform counting{{.dataDirectory = dir.path(), .size = {100, 100}}};
+    Services on{counting, pack};
+    const PictureRef large = on.pictures.fromPixels(Pixels({1100, 1000}));
+    const PictureRef turned = on.pictures.fromPixels(quarters({kRed, kRed, kRed, kRed}));
+    const PictureRef upright = on.pictures.fromPixels(quarters({kBlue, kBlue, kBlue, kBlue}));
+    // A small picture on a paper turning about its left edge.
+    Quad screen = box({0, 0}, {100, 100}),
+         paper{.corners = {corner(10, 10), corner(30, 14, 1.2f), corner(30, 36, 1.2f), corner(10, 40)}},
+         flat = box({70, 70}, {90, 90});
+    screen.picture = large.get();
+    paper.picture = turned.get();
+    flat.picture = upright.get();
+    const DrawList list{.quads = {screen, paper, flat}};
+    on.renderer.draw(list);
+    EXPECT_EQ(counting.gpu().quadsDrawn, 2);
+    EXPECT_EQ(counting.gpu().texturesMade, 2);
+    on.renderer.draw(list);
+    EXPECT_EQ(counting.gpu().quadsDrawn, 3);
+    EXPECT_EQ(counting.gpu().texturesMade, 3);
+}
+
 TEST_F(RendererTest, DecodesADownloadUnlessItIsDamagedOrHuge) {
     ASSERT_TRUE(writePng(quarters({kRed, kRed, kRed, kClear}), dir / "small.png"));
     ASSERT_TRUE(writePng(Pixels({9000, 1}), dir / "wide.png"));

@@ -29,7 +29,7 @@ public:
 
     /// What one frame may spend on textures.
     struct FrameBudget {
-        /// Pixels of sharper textures to upload.
+        /// Pixels of sharper textures to upload; first ones are counted too.
         long uploadPixels = 0;
         /// Until when it may wait for pictures that are decoding on workers to be shown for the first time; the
         /// greatest time waits for them all.
@@ -56,6 +56,7 @@ public:
     /// only while the budget's pixels last. Where the first is decoded on a worker, the frame waits for it only as
     /// long as the budget says, and is otherwise drawn without it.
     Texture texture(Gpu& gpu, float scale, FrameBudget& budget);
+    bool hasTexture() const { return m_gpu != nullptr; }
     /// Starts making its pixels for the screen on a worker, where that can be done, unless it has a texture or they
     /// are on their way already.
     void prepare();

@@ -14,7 +14,7 @@ namespace lumo {
 namespace {
 
 constexpr float kInvisibleAlpha = 0.5f / 255;
-/// Pixels of sharper textures that one frame may upload: about a screen's worth.
+/// Pixels of sharper textures, and of first ones on a turning paper, that one frame may upload: about a screen's worth.
 constexpr long kUploadBudget = 1 << 20;
 /// How long one frame may wait in all for pictures decoding on workers that it is the first to show. One that takes
 /// longer, such as a large picture needed at once and not made ready ahead, appears a frame or two later rather than
@@ -51,6 +51,8 @@ struct Footprint {
         sides = {glm::distance(p[0], p[1]), glm::distance(p[0], p[3])};
         const auto level = [](float a, float b) { return std::abs(a - b) < 0.01f; };
         upright = level(p[0].y, p[1].y) && level(p[2].y, p[3].y) && level(p[0].x, p[3].x) && level(p[1].x, p[2].x);
+        const auto [nearest, farthest] = std::ranges::minmax(quad.corners, {}, [](const Vec4& c) { return c.w; });
+        turning = farthest.w - nearest.w > kTurned * nearest.w;
     }
 
     float doubleArea() const { return lumo::doubleArea(points); }
@@ -60,6 +62,11 @@ struct Footprint {
     Vec2 sides{0, 0};
     bool upright = false;
     bool behindEye = false;
+    /// Whether it stands at a slant to the screen, its corners at different depths, as on a turning paper.
+    bool turning = false;
+
+private:
+    static constexpr float kTurned = 1e-4f;
 };
 
 /// A quad's footprint as a convex shape: a quad is a rectangle in its plane, so on the screen it is convex, even when
@@ -178,8 +185,15 @@ private:
         return 0;
     }
 
-    Picture::Texture textureOf(const Quad& quad, const Footprint& footprint, Picture::FrameBudget& budget) {
+    /// What a turning paper brings up is seen foreshortened and moving; once the frame has uploaded a screen's worth,
+    /// the rest of it can wait for the next frames, rather than a whole page being uploaded in one. A shape that
+    /// cuts the stencil cannot.
+    Picture::Texture textureOf(const Quad& quad, const Footprint& footprint, Picture::FrameBudget& budget,
+                               bool mayWait = true) {
         if (!quad.picture) return {.opaque = true};
+        if (mayWait && footprint.turning && !quad.picture->hasTexture() && budget.uploadPixels <= 0) {
+            return {.missing = true};
+        }
         const Vec2 scale = footprint.sides / glm::max(glm::abs(quad.picture->rect().size() * quad.uv.size()), 1.f);
         return quad.picture->texture(m_gpu, std::min(scale.x, scale.y), budget);
     }
@@ -227,7 +241,7 @@ private:
         if (change == Gpu::Stencil::Raise) {
             Picture::FrameBudget waiting{m_budget.uploadPixels, std::chrono::steady_clock::time_point::max(),
                                          m_budget.frame};
-            m_shapeTextures[mask] = textureOf(quad, Footprint(quad, m_screen), waiting).id;
+            m_shapeTextures[mask] = textureOf(quad, Footprint(quad, m_screen), waiting, false).id;
             m_budget.uploadPixels = waiting.uploadPixels;
         }
         append(quad, {.texture = m_shapeTextures[mask],

@@ -186,28 +186,31 @@ TEST_F(RendererTest, WhatAnOpaqueQuadHidesIsNeitherUploadedNorDrawn) {
     }
 }
 
-// Once a frame has uploaded a screen's worth, a picture first shown on a turning paper waits for the next frame;
-// one shown upright does not.
-TEST_F(RendererTest, WhatATurningPaperBringsUpWaitsForAFrameWithRoomToUpload) {
+// Where frames are drawn one after another, once a frame has uploaded a screen's worth, a picture first shown on a
+// turning paper or faint waits for the next frame; one shown upright does not, even if it is rotated.
+TEST_F(RendererTest, WhatIsSeenLittleWaitsForAFrameWithRoomToUpload) {
     CountingPlatform counting{{.dataDirectory = dir.path(), .size = {100, 100}}};
+    counting.display().likeAWindow = true;
     Services on{counting, pack};
+    std::vector<PictureRef> pictures;
+    const auto withPicture = [&](Quad quad) {
+        quad.picture = pictures.emplace_back(on.pictures.fromPixels(quarters({kRed, kRed, kRed, kRed}))).get();
+        return quad;
+    };
+    Quad screen = box({0, 0}, {100, 100});
     const PictureRef large = on.pictures.fromPixels(Pixels({1100, 1000}));
-    const PictureRef turned = on.pictures.fromPixels(quarters({kRed, kRed, kRed, kRed}));
-    const PictureRef upright = on.pictures.fromPixels(quarters({kBlue, kBlue, kBlue, kBlue}));
-    // A small picture on a paper turning about its left edge.
-    Quad screen = box({0, 0}, {100, 100}),
-         paper{.corners = {corner(10, 10), corner(30, 14, 1.2f), corner(30, 36, 1.2f), corner(10, 40)}},
-         flat = box({70, 70}, {90, 90});
     screen.picture = large.get();
-    paper.picture = turned.get();
-    flat.picture = upright.get();
-    const DrawList list{.quads = {screen, paper, flat}};
+    // A small picture on a paper turning about its left edge, a faint one, and one turned in the plane.
+    const Quad turning{.corners = {corner(10, 10), corner(30, 14, 1.2f), corner(30, 36, 1.2f), corner(10, 40)}};
+    const Quad faint = box({40, 40}, {60, 60}, {1, 1, 1, 0.2f});
+    const Quad rotated{.corners = {corner(80, 60), corner(90, 70), corner(80, 80), corner(70, 70)}};
+    const DrawList list{.quads = {screen, withPicture(turning), withPicture(faint), withPicture(rotated)}};
     on.renderer.draw(list);
     EXPECT_EQ(counting.gpu().quadsDrawn, 2);
     EXPECT_EQ(counting.gpu().texturesMade, 2);
     on.renderer.draw(list);
-    EXPECT_EQ(counting.gpu().quadsDrawn, 3);
-    EXPECT_EQ(counting.gpu().texturesMade, 3);
+    EXPECT_EQ(counting.gpu().quadsDrawn, 4);
+    EXPECT_EQ(counting.gpu().texturesMade, 4);
 }
 
 TEST_F(RendererTest, DecodesADownloadUnlessItIsDamagedOrHuge) {

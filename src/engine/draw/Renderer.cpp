@@ -14,7 +14,8 @@ namespace lumo {
 namespace {
 
 constexpr float kInvisibleAlpha = 0.5f / 255;
-/// Pixels of sharper textures, and of first ones on a turning paper, that one frame may upload: about a screen's worth.
+/// Pixels of sharper textures, and of first ones that are seen little, that one frame may upload: about a screen's
+/// worth.
 constexpr long kUploadBudget = 1 << 20;
 /// How long one frame may wait in all for pictures decoding on workers that it is the first to show. One that takes
 /// longer, such as a large picture needed at once and not made ready ahead, appears a frame or two later rather than
@@ -23,6 +24,8 @@ constexpr auto kWaitForDecoding = std::chrono::milliseconds(1);
 /// The least share of the screen that an opaque quad covers to be looked at for what it hides; smaller ones seldom
 /// hide much.
 constexpr float kCoverShare = 1.f / 16;
+/// Below this opacity, a picture is seen too little to hold up a frame.
+constexpr float kFaint = 0.5f;
 
 float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -134,7 +137,9 @@ struct Clip {
 /// Builds the vertices and batches of one frame.
 class FrameBuilder {
 public:
-    FrameBuilder(Gpu& gpu, const DrawList& list, glm::ivec2 screen) : m_gpu(gpu), m_list(list), m_screen(screen) {}
+    /// Where frames are drawn one after another, what is seen little can wait for a later one.
+    FrameBuilder(Gpu& gpu, const DrawList& list, glm::ivec2 screen, bool drawsEveryFrame)
+        : m_gpu(gpu), m_list(list), m_screen(screen), m_spreadsUploads(drawsEveryFrame) {}
 
     void draw() {
         const std::size_t first = findHidden();
@@ -185,15 +190,15 @@ private:
         return 0;
     }
 
-    /// What a turning paper brings up is seen foreshortened and moving; once the frame has uploaded a screen's worth,
-    /// the rest of it can wait for the next frames, rather than a whole page being uploaded in one. A shape that
-    /// cuts the stencil cannot.
+    /// What is seen little, such as what a turning paper brings up, foreshortened and moving, or what starts to fade
+    /// in, can wait for the next frames (where there are any) once this one has uploaded a screen's worth, rather than
+    /// a whole page being uploaded in one frame. A shape that cuts the stencil cannot.
     Picture::Texture textureOf(const Quad& quad, const Footprint& footprint, Picture::FrameBudget& budget,
                                bool mayWait = true) {
         if (!quad.picture) return {.opaque = true};
-        if (mayWait && footprint.turning && !quad.picture->hasTexture() && budget.uploadPixels <= 0) {
+        const bool seenLittle = footprint.turning || quad.color.a < kFaint;
+        if (m_spreadsUploads && mayWait && seenLittle && !quad.picture->hasTexture() && budget.uploadPixels <= 0)
             return {.missing = true};
-        }
         const Vec2 scale = footprint.sides / glm::max(glm::abs(quad.picture->rect().size() * quad.uv.size()), 1.f);
         return quad.picture->texture(m_gpu, std::min(scale.x, scale.y), budget);
     }
@@ -266,6 +271,7 @@ private:
     Gpu& m_gpu;
     const DrawList& m_list;
     glm::ivec2 m_screen;
+    bool m_spreadsUploads;
     std::vector<Gpu::Vertex> m_vertices;
     std::vector<Gpu::Batch> m_batches;
     Picture::FrameBudget m_budget{kUploadBudget, std::chrono::steady_clock::now() + kWaitForDecoding,
@@ -279,7 +285,8 @@ private:
 }  // namespace
 
 void Renderer::draw(const DrawList& list) {
-    FrameBuilder(m_platform.gpu(), list, m_platform.display().pixelSize()).draw();
+    Display& display = m_platform.display();
+    FrameBuilder(m_platform.gpu(), list, display.pixelSize(), display.drawsEveryFrame()).draw();
 }
 
 Pixels Renderer::readPixels() {

@@ -52,7 +52,8 @@ public:
     virtual ~Display() = default;
     virtual glm::ivec2 pixelSize() const = 0;
     virtual bool minimised() const = 0;
-    /// Whether every frame is drawn, so that decoding pictures ahead pays.
+    /// Whether every frame is drawn, so that decoding pictures ahead pays, and what is seen little can wait for a
+    /// later frame.
     virtual bool drawsEveryFrame() const = 0;
     /// The events since the last call.
     virtual std::vector<InputEvent> takeEvents() = 0;

@@ -141,6 +141,32 @@ GlWindow::GlWindow(Mode mode) : m_mode(mode), m_video(mode) {
     Pixels white(glm::ivec2(1));
     std::ranges::fill(white.rgba, 255);
     m_white = createTexture(TextureImage(std::move(white)));
+    drawEachWayOnce();
+}
+
+void GlWindow::drawEachWayOnce() {
+    // A software driver makes the code for each way of drawing (program, blending, stencil, and the kind of texture:
+    // of one level, or of several with sides that are or are not powers of two) when it first draws that way, which
+    // took up to 30 ms in the first frame that showed a page. Each is drawn here on one pixel, which the first frame
+    // clears.
+    const std::array textures{m_white, createTexture(TextureImage(Pixels(glm::ivec2(6)))),
+                              createTexture(TextureImage(Pixels(glm::ivec2(8))))};
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    for (const Texture texture : textures) {
+        for (const bool blend : {false, true}) {
+            for (const Stencil stencil : {Stencil::Off, Stencil::Test, Stencil::Raise, Stencil::Lower}) {
+                for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1)}) {
+                    vertices.push_back({Vec4(corner, 0, 1), (corner + 1.f) / 2.f, kWhite});
+                }
+                batches.push_back(
+                    {{.texture = texture, .blend = blend, .scissor = {0, 0, 1, 1}, .stencil = stencil}, 3});
+            }
+        }
+    }
+    drawFrame(glm::ivec2(1), {0, 0, 0, 1}, vertices, batches);
+    destroyTexture(textures[1]);
+    destroyTexture(textures[2]);
 }
 
 void GlWindow::makeCurrent() {

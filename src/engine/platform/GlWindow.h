@@ -30,6 +30,7 @@ private:
     };
 
     void makeCurrent();
+    void drawEachWayOnce();
     void resizeOffScreenTarget();
     void apply(const State& state);
 

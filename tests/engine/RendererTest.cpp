@@ -137,6 +137,14 @@ TEST_F(RendererTest, WhatAnOpaqueQuadHidesIsNeitherUploadedNorDrawn) {
     const auto red = [&] { return on.pictures.fromPixels(quarters({kRed, kRed, kRed, kRed})); };
     const PictureRef shape = red();
     const PictureRef holed = on.pictures.fromPixels(quarters({kGreen, kGreen, kGreen, kClear}));
+    Pixels cornered({256, 256});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const bool corner = std::min(x, 255 - x) + std::min(y, 255 - y) < 8;
+            if (!corner) cornered.blend(x, y, kGreen);
+        }
+    }
+    const PictureRef rounded = on.pictures.fromPixels(std::move(cornered));
     const auto withPicture = [](Quad quad, const PictureRef& picture) {
         quad.picture = picture.get();
         return quad;
@@ -158,6 +166,16 @@ TEST_F(RendererTest, WhatAnOpaqueQuadHidesIsNeitherUploadedNorDrawn) {
         {"under a half-clear box", box({20, 20}, {80, 80}), box({10, 10}, {90, 90}, {0, 1, 0, 0.5f}), {}, true},
         {"under a picture with a hole", box({20, 20}, {80, 80}), withPicture(box({10, 10}, {90, 90}), holed), {}, true},
         {"under a turning paper", box({12, 12}, {88, 88}), turning, {}, false},
+        {"within a picture clear only at its corners",
+         box({20, 20}, {80, 80}),
+         withPicture(box({10, 10}, {90, 90}), rounded),
+         {},
+         false},
+        {"under one of those corners",
+         box({10, 10}, {13, 13}),
+         withPicture(box({10, 10}, {90, 90}), rounded),
+         {},
+         true},
         {"cut to within the box by its mask",
          box({0, 0}, {100, 100}, kWhite, 0),
          box({10, 10}, {90, 90}, kGreen),

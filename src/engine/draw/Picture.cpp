@@ -203,7 +203,7 @@ Picture::Texture Picture::texture(Gpu& gpu, float scale, FrameBudget& budget) {
     budget.uploadPixels -= static_cast<long>(image.base.size.x) * image.base.size.y;
     if (m_gpu) m_gpu->destroyTexture(m_texture.id);
     m_gpu = &gpu;
-    m_texture = {gpu.createTexture(image), image.opaque};
+    m_texture = {gpu.createTexture(image), image.opaque, image.opaqueCore};
     return m_texture;
 }
 

@@ -23,6 +23,8 @@ public:
     struct Texture {
         Gpu::Texture id = 0;
         bool opaque = false;
+        /// `TextureImage::opaqueCore`.
+        Rect opaqueCore;
         /// Not decoded in time: what shows it is left out of this frame.
         bool missing = false;
     };

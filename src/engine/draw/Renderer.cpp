@@ -4,6 +4,7 @@
 #include <array>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -181,13 +182,36 @@ private:
                 continue;
             }
             const bool mayCover = quad.color.a >= 1 && plainMasks && std::abs(doubleArea(outline)) >= coverArea;
-            if (!mayCover || !textureOf(quad, footprint, m_budget).opaque) continue;
-            Cover cover{{Convex(footprint)}};
+            if (!mayCover) continue;
+            const std::optional<Footprint> core = opaqueCoreOf(quad, textureOf(quad, footprint, m_budget));
+            if (!core) continue;
+            Cover cover{{Convex(*core)}};
             for (int mask = quad.mask; mask >= 0; mask = m_list.masks[mask].mask) cover.parts.emplace_back(masks[mask]);
             if (cover.hides(screen)) return i;
             covers.push_back(std::move(cover));
         }
         return 0;
+    }
+
+    /// Where the part of a quad that its texture has wholly opaque lies on the screen.
+    std::optional<Footprint> opaqueCoreOf(const Quad& quad, const Picture::Texture& texture) const {
+        if (!quad.picture) return Footprint(quad, m_screen);
+        if (texture.missing || texture.opaqueCore.empty() || quad.uv.size().x == 0 || quad.uv.size().y == 0) {
+            return std::nullopt;
+        }
+        // The core in fractions of the quad, where the quad shows that part of the picture.
+        const Vec2 a = (texture.opaqueCore.min - quad.uv.min) / quad.uv.size();
+        const Vec2 b = (texture.opaqueCore.max - quad.uv.min) / quad.uv.size();
+        const Rect part{glm::clamp(glm::min(a, b), 0.f, 1.f), glm::clamp(glm::max(a, b), 0.f, 1.f)};
+        if (part.empty()) return std::nullopt;
+        // A quad is flat, so points in its plane are its corners' clip coordinates mixed linearly.
+        const auto at = [&](Vec2 f) {
+            return quad.corners[0] + f.x * (quad.corners[1] - quad.corners[0]) +
+                   f.y * (quad.corners[3] - quad.corners[0]);
+        };
+        Quad inner = quad;
+        inner.corners = {at(part.min), at({part.max.x, part.min.y}), at(part.max), at({part.min.x, part.max.y})};
+        return Footprint(inner, m_screen);
     }
 
     /// What is seen little, such as what a turning paper brings up, foreshortened and moving, or what starts to fade

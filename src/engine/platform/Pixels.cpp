@@ -105,10 +105,35 @@ Pixels halved(const Pixels& from) {
     return to;
 }
 
+namespace {
+
+/// Whether every pixel from `min` up to `max` is opaque.
+bool opaqueWithin(const Pixels& pixels, glm::ivec2 min, glm::ivec2 max) {
+    for (int y = min.y; y < max.y; ++y) {
+        for (int x = min.x; x < max.x; ++x) {
+            if (pixels.at(x, y)[3] != 255) return false;
+        }
+    }
+    return true;
+}
+
+constexpr int kLeastSideWithCore = 256;
+
+}  // namespace
+
 TextureImage::TextureImage(Pixels pixels) : base(std::move(pixels)) {
     if (base.empty()) return;
     opaque = true;
     for (std::size_t i = 3; i < base.rgba.size() && opaque; i += 4) opaque = base.rgba[i] == 255;
+    if (opaque) {
+        opaqueCore = {{0, 0}, {1, 1}};
+    } else if (std::min(base.size.x, base.size.y) >= kLeastSideWithCore) {
+        const int margin = (std::min(base.size.x, base.size.y) + 15) / 16;
+        if (opaqueWithin(base, glm::ivec2(margin), base.size - margin)) {
+            const Vec2 fraction = Vec2(static_cast<float>(margin)) / Vec2(base.size);
+            opaqueCore = {fraction, 1.f - fraction};
+        }
+    }
     for (int level = 0; level < kSmallerLevels; ++level) smaller.push_back(halved(level ? smaller.back() : base));
 }
 

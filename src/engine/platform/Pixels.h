@@ -72,6 +72,10 @@ struct TextureImage {
     Pixels base;
     std::vector<Pixels> smaller;
     bool opaque = false;
+    /// In fractions of the picture, a part that is wholly opaque: all of it, or all but a margin of a sixteenth of the
+    /// shorter side, such as where only rounded corners let through; otherwise empty. Only large pictures are looked
+    /// at for the second, as only they hide much.
+    Rect opaqueCore;
 };
 
 /// The stored size of a WebP; zero if it is none.

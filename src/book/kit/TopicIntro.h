@@ -35,9 +35,11 @@ template <const TopicIntro& intro>
 class TopicChoosePage : public GameChoosePage {
     void onInit(ObjectRef root) override {
         GameChoosePage::onInit(root);
-        setBg(intro.choosePicture(intro.chooseBg));
-        setG1AndG2(intro.choosePicture("g1"), intro.choosePicture("g2"));
+        const std::vector<std::string> pictures = loadsBeyondItsLayout();
+        setBg(pictures[0]);
+        setG1AndG2(pictures[1], pictures[2]);
     }
+    /// The background, then the pictures of its first and second game.
     std::vector<std::string> loadsBeyondItsLayout() const override {
         return {intro.choosePicture(intro.chooseBg), intro.choosePicture("g1"), intro.choosePicture("g2")};
     }

@@ -96,9 +96,13 @@ class CountingGpu : public Gpu {
 public:
     explicit CountingGpu(Gpu& real) : m_real(real) {}
 
-    Texture createTexture(const TextureImage& image) override {
+    Texture reserveTexture(glm::ivec2 size) override {
         ++texturesMade;
-        return m_real.createTexture(image);
+        return m_real.reserveTexture(size);
+    }
+    void fill(Texture texture, int level, const Pixels& pixels, int first, int count) override {
+        rowsFilled += count;
+        m_real.fill(texture, level, pixels, first, count);
     }
     void destroyTexture(Texture texture) override { m_real.destroyTexture(texture); }
     void drawFrame(glm::ivec2 size, Color background, std::span<const Vertex> vertices,
@@ -113,6 +117,7 @@ public:
     Pixels readFrame() override { return m_real.readFrame(); }
 
     int texturesMade = 0;
+    int rowsFilled = 0;
     /// Those that the last frame drew, leaving out the shapes that the stencil is cut to.
     int quadsDrawn = 0;
 
@@ -229,6 +234,49 @@ TEST_F(RendererTest, WhatIsSeenLittleWaitsForAFrameWithRoomToUpload) {
     on.renderer.draw(list);
     EXPECT_EQ(counting.gpu().quadsDrawn, 4);
     EXPECT_EQ(counting.gpu().texturesMade, 4);
+}
+
+// A picture larger than a frame's budget is filled a band of rows at a time, its smaller levels after its largest,
+// and drawn once it is whole; shown where it cannot wait, it is finished in that frame.
+TEST_F(RendererTest, ALargePictureSeenLittleIsFilledOverFrames) {
+    CountingPlatform counting{{.dataDirectory = dir.path(), .size = {100, 100}}};
+    counting.display().likeAWindow = true;
+    Services on{counting, pack};
+    CountingGpu& gpu = counting.gpu();
+    // Red above, green below: rows filled in the wrong place would show.
+    const auto halves = [&] {
+        Pixels pixels({1600, 1200});
+        for (int y = 0; y < pixels.size.y; ++y) {
+            for (int x = 0; x < pixels.size.x; ++x) pixels.blend(x, y, y < 600 ? kRed : kGreen);
+        }
+        return on.pictures.fromPixels(std::move(pixels));
+    };
+    const PictureRef picture = halves();
+    Quad turning{.corners = {corner(10, 10), corner(60, 14, 1.2f), corner(60, 86, 1.2f), corner(10, 90)},
+                 .picture = picture.get()};
+    const int allRows = 1200 + 600 + 300 + 150;
+    std::vector<int> rowsEachFrame;
+    for (int frame = 0; frame < 6 && gpu.quadsDrawn == 0; ++frame) {
+        const int before = gpu.rowsFilled;
+        on.renderer.draw({.quads = {turning}});
+        rowsEachFrame.push_back(gpu.rowsFilled - before);
+    }
+    EXPECT_EQ(rowsEachFrame, (std::vector<int>{656, 767, 827})) << "a million pixels and a band more a frame";
+    EXPECT_EQ(gpu.rowsFilled, allRows);
+    EXPECT_EQ(gpu.texturesMade, 1);
+    const Pixels frame = on.renderer.readPixels();
+    EXPECT_EQ(frame.at(15, 99 - 80)[0], 255);
+    EXPECT_EQ(frame.at(15, 99 - 20)[1], 255);
+
+    const PictureRef second = halves();
+    turning.picture = second.get();
+    on.renderer.draw({.quads = {turning}});
+    EXPECT_LT(gpu.rowsFilled, 2 * allRows);
+    Quad flat = box({0, 0}, {100, 100});
+    flat.picture = second.get();
+    on.renderer.draw({.quads = {flat}});
+    EXPECT_EQ(gpu.rowsFilled, 2 * allRows);
+    EXPECT_EQ(gpu.quadsDrawn, 1);
 }
 
 TEST_F(RendererTest, DecodesADownloadUnlessItIsDamagedOrHuge) {

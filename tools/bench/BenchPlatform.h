@@ -20,12 +20,17 @@ public:
     explicit TimedGpu(Gpu& real) : m_real(real) {}
 
     /// Uploading a texture is the GL driver's work, as drawing is.
-    Texture createTexture(const TextureImage& image) override {
+    Texture reserveTexture(glm::ivec2 size) override {
         ++texturesMade;
         const auto start = Wall::now();
-        const Texture made = m_real.createTexture(image);
+        const Texture made = m_real.reserveTexture(size);
         secondsInGl += secondsBetween(start, Wall::now());
         return made;
+    }
+    void fill(Texture texture, int level, const Pixels& pixels, int first, int count) override {
+        const auto start = Wall::now();
+        m_real.fill(texture, level, pixels, first, count);
+        secondsInGl += secondsBetween(start, Wall::now());
     }
     void destroyTexture(Texture texture) override { m_real.destroyTexture(texture); }
     void drawFrame(glm::ivec2 size, Color background, std::span<const Vertex> vertices,

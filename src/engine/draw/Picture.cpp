@@ -146,6 +146,7 @@ private:
 
 Picture::~Picture() {
     if (m_gpu) m_gpu->destroyTexture(m_texture.id);
+    if (m_filling) m_filling->gpu.destroyTexture(m_filling->id);
 }
 
 glm::ivec2 Picture::pixelSizeAt(float scale) const {
@@ -160,14 +161,19 @@ float Picture::alphaAt(Vec2 fraction) {
     return m_thumbnail.at(inside.x, inside.y)[3] / 255.f;
 }
 
-Picture::Texture Picture::texture(Gpu& gpu, float scale, FrameBudget& budget) {
+Picture::Texture Picture::texture(Gpu& gpu, float scale, FrameBudget& budget, bool inParts) {
     m_shownIn = budget.frame;
+    if (m_filling) {
+        fill(budget, inParts);
+        return m_gpu ? m_texture : Texture{.missing = true};
+    }
     const float needed = std::min(scale, maxScale());
     if (m_gpu && needed <= m_textureScale * kMaxStretch) return m_texture;
 
     const float resting = restingScale();
     const float wanted = std::min(needed <= resting * kMaxStretch ? resting : needed * kMaxStretch, maxScale());
     Pixels pixels;
+    float made = wanted;
     if (!m_gpu) {
         // What was decoded ahead is shown first, even if the picture is larger on the screen by now. One that was
         // left waiting starts now. The frame that first asks for it may wait a little; later ones do not.
@@ -182,7 +188,7 @@ Picture::Texture Picture::texture(Gpu& gpu, float scale, FrameBudget& budget) {
                 if (!firstAsked || !m_first->waitUntil(budget.waitUntil)) return {.missing = true};
             }
             pixels = std::move(std::exchange(m_first, nullptr)->finish());
-            m_textureScale = std::min(resting, maxScale());
+            made = std::min(resting, maxScale());
         }
     } else {
         // A picture that grows on the screen is shown a little soft for a few frames rather than stopping them.
@@ -190,21 +196,38 @@ Picture::Texture Picture::texture(Gpu& gpu, float scale, FrameBudget& budget) {
         if (m_sharper) {
             if (!m_sharper->done() || budget.uploadPixels <= 0) return m_texture;
             pixels = std::move(std::exchange(m_sharper, nullptr)->finish());
-            m_textureScale = m_sharperScale;
+            made = m_sharperScale;
             if (pixels.empty()) return m_texture;
         }
     }
-    if (pixels.empty()) {
-        m_textureScale = wanted;
-        pixels = paint(m_textureScale);
-    }
+    if (pixels.empty()) pixels = paint(made);
     // The smaller levels are made only for what is shown, as decoded pictures can wait a while to be.
-    const TextureImage image(std::move(pixels));
-    budget.uploadPixels -= static_cast<long>(image.base.size.x) * image.base.size.y;
+    const glm::ivec2 size = pixels.size;
+    m_filling.reset(new Filling{gpu, gpu.reserveTexture(size), TextureImage(std::move(pixels), false), made});
+    fill(budget, inParts);
+    return m_gpu ? m_texture : Texture{.missing = true};
+}
+
+void Picture::fill(FrameBudget& budget, bool inParts) {
+    Filling& filling = *m_filling;
+    for (; filling.level <= TextureImage::kSmallerLevels; filling.row = 0, ++filling.level) {
+        if (filling.level > std::ssize(filling.image.smaller)) filling.image.addSmaller();
+        const Pixels& pixels = filling.level ? filling.image.smaller.back() : filling.image.base;
+        while (filling.row < pixels.size.y) {
+            if (inParts && budget.uploadPixels <= 0) return;
+            const long left = pixels.size.y - filling.row;
+            const int rows =
+                static_cast<int>(inParts ? std::clamp(budget.uploadPixels / pixels.size.x, 1L, left) : left);
+            filling.gpu.fill(filling.id, filling.level, pixels, filling.row, rows);
+            budget.uploadPixels -= static_cast<long>(rows) * pixels.size.x;
+            filling.row += rows;
+        }
+    }
     if (m_gpu) m_gpu->destroyTexture(m_texture.id);
-    m_gpu = &gpu;
-    m_texture = {gpu.createTexture(image), image.opaque, image.opaqueCore};
-    return m_texture;
+    m_gpu = &filling.gpu;
+    m_texture = {filling.id, filling.image.opaque, filling.image.opaqueCore};
+    m_textureScale = filling.scale;
+    m_filling.reset();
 }
 
 void Picture::prepare() {
@@ -218,6 +241,8 @@ std::uint64_t Picture::beginFrame() {
 void Picture::letGo() {
     if (m_shownIn + 1 >= g_framesDrawn) return;
     if (m_gpu) m_gpu->destroyTexture(m_texture.id);
+    if (m_filling) m_filling->gpu.destroyTexture(m_filling->id);
+    m_filling.reset();
     m_gpu = nullptr;
     m_texture = {};
     m_textureScale = 0;

@@ -31,7 +31,7 @@ public:
 
     /// What one frame may spend on textures.
     struct FrameBudget {
-        /// Pixels of sharper textures to upload; first ones are counted too.
+        /// Pixels to upload of textures that can wait, sharper ones and those filled in parts; all are counted.
         long uploadPixels = 0;
         /// Until when it may wait for pictures that are decoding on workers to be shown for the first time; the
         /// greatest time waits for them all.
@@ -56,8 +56,9 @@ public:
     /// For the renderer: a texture fit to be shown at `scale` screen pixels to the design pixel. Where a sharper one
     /// than there is can be painted away from the frame, the one there is shown until it is ready, and it is uploaded
     /// only while the budget's pixels last. Where the first is decoded on a worker, the frame waits for it only as
-    /// long as the budget says, and is otherwise drawn without it.
-    Texture texture(Gpu& gpu, float scale, FrameBudget& budget);
+    /// long as the budget says, and is otherwise drawn without it. `inParts` lets a texture be filled over frames
+    /// within their budgets, the one there is (if any) being shown until it is whole.
+    Texture texture(Gpu& gpu, float scale, FrameBudget& budget, bool inParts = false);
     bool hasTexture() const { return m_gpu != nullptr; }
     /// Starts making its pixels for the screen on a worker, where that can be done, unless it has a texture or they
     /// are on their way already.
@@ -86,6 +87,20 @@ protected:
     glm::ivec2 pixelSizeAt(float scale) const;
 
 private:
+    /// A texture being filled, which is shown once it is whole.
+    struct Filling {
+        Gpu& gpu;
+        Gpu::Texture id;
+        /// Its smaller levels are made as they are reached.
+        TextureImage image;
+        float scale;
+        int level = 0;
+        int row = 0;
+    };
+
+    /// Fills within the budget, or wholly unless `inParts`; once whole, it is the texture.
+    void fill(FrameBudget& budget, bool inParts);
+
     std::string m_key;
     Rect m_rect;
     Pixels m_thumbnail;
@@ -98,6 +113,7 @@ private:
     /// A sharper texture's pixels on their way, and their scale.
     std::shared_ptr<Decoder::Job> m_sharper;
     float m_sharperScale = 0;
+    std::unique_ptr<Filling> m_filling;
 };
 
 using PictureRef = std::shared_ptr<Picture>;

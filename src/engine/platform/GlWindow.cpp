@@ -173,25 +173,28 @@ void GlWindow::makeCurrent() {
     SDL_GL_MakeCurrent(handle(), m_context.get());
 }
 
-Gpu::Texture GlWindow::createTexture(const TextureImage& image) {
+Gpu::Texture GlWindow::reserveTexture(glm::ivec2 size) {
     makeCurrent();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(image.smaller.size()));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, TextureImage::kSmallerLevels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    const auto upload = [](int level, const Pixels& pixels) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.rgba.data());
-    };
-    upload(0, image.base);
-    for (std::size_t level = 0; level < image.smaller.size(); ++level) {
-        upload(static_cast<int>(level) + 1, image.smaller[level]);
+    for (int level = 0; level <= TextureImage::kSmallerLevels; ++level) {
+        const glm::ivec2 sides = glm::max(size >> level, 1);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, sides.x, sides.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     return texture;
+}
+
+void GlWindow::fill(Texture texture, int level, const Pixels& pixels, int first, int count) {
+    makeCurrent();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, pixels.size.x, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.at(0, first));
 }
 
 void GlWindow::destroyTexture(Texture texture) {

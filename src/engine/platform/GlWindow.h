@@ -18,7 +18,8 @@ public:
 
     SDL_Window* handle() const { return m_window.get(); }
 
-    Texture createTexture(const TextureImage& image) override;
+    Texture reserveTexture(glm::ivec2 size) override;
+    void fill(Texture texture, int level, const Pixels& pixels, int first, int count) override;
     void destroyTexture(Texture texture) override;
     void drawFrame(glm::ivec2 size, Color background, std::span<const Vertex>, std::span<const Batch>) override;
     Pixels readFrame() override;

@@ -121,7 +121,7 @@ constexpr int kLeastSideWithCore = 256;
 
 }  // namespace
 
-TextureImage::TextureImage(Pixels pixels) : base(std::move(pixels)) {
+TextureImage::TextureImage(Pixels pixels, bool withSmaller) : base(std::move(pixels)) {
     if (base.empty()) return;
     opaque = true;
     for (std::size_t i = 3; i < base.rgba.size() && opaque; i += 4) opaque = base.rgba[i] == 255;
@@ -134,7 +134,7 @@ TextureImage::TextureImage(Pixels pixels) : base(std::move(pixels)) {
             opaqueCore = {fraction, 1.f - fraction};
         }
     }
-    for (int level = 0; level < kSmallerLevels; ++level) smaller.push_back(halved(level ? smaller.back() : base));
+    while (withSmaller && std::ssize(smaller) < kSmallerLevels) addSmaller();
 }
 
 glm::ivec2 webpSize(Bytes webp) {

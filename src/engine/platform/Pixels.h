@@ -65,9 +65,11 @@ Pixels halved(const Pixels& from);
 struct TextureImage {
     static constexpr int kSmallerLevels = 3;
 
-    explicit TextureImage(Pixels pixels);
+    /// With all its smaller levels, or none, which `addSmaller` then makes one at a time.
+    explicit TextureImage(Pixels pixels, bool withSmaller = true);
 
     bool empty() const { return base.empty(); }
+    void addSmaller() { smaller.push_back(halved(smaller.empty() ? base : smaller.back())); }
 
     Pixels base;
     std::vector<Pixels> smaller;

@@ -384,6 +384,11 @@ DesktopFigures runDesktop(const Options& options) {
     auto savedAt = fs::last_write_time(userData, ignored);
     double peak = 0;
     std::string peakWhere;
+    // The bench's own record of the frames grows with each, by a few megabytes over a journey; it is not the app's.
+    const auto appResident = [&] {
+        return residentMegabytes() -
+               static_cast<double>(figures.frames.size() * sizeof(FrameRecord)) / static_cast<double>(1 << 20);
+    };
     auto previous = Wall::now();
     const auto frame = [&] {
         const auto start = Wall::now();
@@ -406,10 +411,10 @@ DesktopFigures runDesktop(const Options& options) {
         const auto written = fs::last_write_time(userData, ignored);
         const bool saving = written != savedAt;
         savedAt = written;
-        figures.frames.push_back(
-            {secondsBetween(start, drawn) - (gpu.secondsInGl - glBefore), secondsBetween(start, end),
-             turningBefore || turning(), saving, gpu.secondsInGl - glBefore, g_where,
-             std::chrono::duration<double>(start.time_since_epoch()).count(), residentMegabytes()});
+        figures.frames.push_back({secondsBetween(start, drawn) - (gpu.secondsInGl - glBefore),
+                                  secondsBetween(start, end), turningBefore || turning(), saving,
+                                  gpu.secondsInGl - glBefore, g_where,
+                                  std::chrono::duration<double>(start.time_since_epoch()).count(), appResident()});
         if (const double resident = figures.frames.back().resident; resident > peak) {
             peak = resident, peakWhere = g_where;
         }
@@ -449,7 +454,7 @@ DesktopFigures runDesktop(const Options& options) {
     const auto arrived = [&](int page) {
         if (page != PageNo::kGameSelect || figures.levelMenu > 0) return;
         settle(2);
-        figures.levelMenu = residentMegabytes();
+        figures.levelMenu = appResident();
         figures.levelMenuKinds = residentKinds();
     };
     journey(driver, random, options.wander, runUntil, arrived);
@@ -457,14 +462,14 @@ DesktopFigures runDesktop(const Options& options) {
     figures.peakFirstWhere = peakWhere;
     Probe::openPage(PageNo::kGameSelect, runUntil);
     settle(2);
-    figures.endFirst = residentMegabytes();
+    figures.endFirst = appResident();
 
     peak = 0;
     journey(driver, random, options.wander, runUntil, [](int) {});
     figures.peakSecond = peak;
     Probe::openPage(PageNo::kGameSelect, runUntil);
     settle(2);
-    figures.endSecond = residentMegabytes();
+    figures.endSecond = appResident();
 
     // No window manager runs here, so the window is minimised as the display reports it.
     const auto frameCount = figures.frames.size();

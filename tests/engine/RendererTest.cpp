@@ -48,6 +48,14 @@ protected:
         }
     }
 
+    /// The pack's disc in this quad, drawn headless, where the frame that first shows a picture decodes it.
+    Pixels discDecodedInTheFrame(Quad quad) {
+        const PictureRef disc = services.pictures.load("stage/disc");
+        quad.picture = disc.get();
+        services.renderer.draw({.quads = {quad}});
+        return services.renderer.readPixels();
+    }
+
     TempDir dir;
     Pack pack{programDirectory() / "test.pack"};
     HeadlessPlatform platform{{.dataDirectory = dir.path(), .size = {100, 100}}};
@@ -207,6 +215,12 @@ TEST_F(RendererTest, WhatAnOpaqueQuadHidesIsNeitherUploadedNorDrawn) {
         EXPECT_EQ(counting.gpu().quadsDrawn, c.shown ? 2 : 1);
         EXPECT_EQ(counting.gpu().texturesMade - madeBefore, c.shown ? 1 : 0);
     }
+    // One beyond the screen, however large, hides nothing and is made nothing.
+    const PictureRef beyond = red();
+    const int madeBefore = counting.gpu().texturesMade;
+    on.renderer.draw({.quads = {box({10, 10}, {90, 90}), withPicture(box({100, 0}, {300, 100}), beyond)}});
+    EXPECT_EQ(counting.gpu().quadsDrawn, 1);
+    EXPECT_EQ(counting.gpu().texturesMade, madeBefore);
 }
 
 // Where frames are drawn one after another, once a frame has uploaded a screen's worth, a picture first shown on a
@@ -499,11 +513,7 @@ TEST_F(RendererTest, APictureDecodedAheadLeavesThePacksMappingAlone) {
 // One loaded while pictures wait is decoded once it is prepared or shown; one let go is made anew.
 TEST_F(RendererTest, APictureLeftWaitingOrLetGoIsDrawnAsIfDecodedInTheFrame) {
     const Quad small = box({46, 46}, {54, 54});
-    Quad showing = small;
-    const PictureRef inTheFramePicture = services.pictures.load("stage/disc");
-    showing.picture = inTheFramePicture.get();
-    services.renderer.draw({.quads = {showing}});
-    const Pixels inTheFrame = services.renderer.readPixels();
+    const Pixels inTheFrame = discDecodedInTheFrame(small);
 
     HeadlessPlatform window({.dataDirectory = dir.path(), .size = {100, 100}});
     window.display().likeAWindow = true;
@@ -530,6 +540,46 @@ TEST_F(RendererTest, APictureLeftWaitingOrLetGoIsDrawnAsIfDecodedInTheFrame) {
     EXPECT_TRUE(letGo());
     disc->prepare();
     EXPECT_TRUE(shownSoon(ahead, small, disc, inTheFrame));
+}
+
+// A picture drawn out of sight, such as on a page that is about to slide on, is made a texture in the frames before
+// from what was decoded ahead, so that the frame that brings it into view makes none; one never prepared is not.
+TEST_F(RendererTest, APictureOutOfSightIsReadyWhenItComesIntoView) {
+    Quad showing = box({46, 46}, {54, 54});
+    const Pixels inTheFrame = discDecodedInTheFrame(showing);
+
+    PackWriter writer;
+    for (const char* key : {"a/disc", "b/disc"}) {
+        writer.add(AssetKind::Picture, key, pack.meta(AssetKind::Picture, "stage/disc"),
+                   pack.copy(pack.blob(AssetKind::Picture, "stage/disc")));
+    }
+    writer.write(dir.path() / "two.pack");
+    const Pack two(dir.path() / "two.pack");
+    CountingPlatform counting{{.dataDirectory = dir.path(), .size = {100, 100}}};
+    counting.display().likeAWindow = true;
+    Services on{counting, two};
+    CountingGpu& gpu = counting.gpu();
+    PictureRef waiting;
+    {
+        const Pictures::Waiting left(on.pictures);
+        waiting = on.pictures.load("b/disc");
+    }
+    const PictureRef disc = on.pictures.load("a/disc");
+    Quad beside = box({146, 46}, {154, 54}), besideToo = beside;
+    beside.picture = disc.get();
+    besideToo.picture = waiting.get();
+    const auto start = std::chrono::steady_clock::now();
+    while (gpu.texturesMade == 0) {
+        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "not decoded";
+        on.renderer.draw({.quads = {beside, besideToo}});
+    }
+    on.renderer.draw({.quads = {beside, besideToo}});
+    EXPECT_EQ(gpu.quadsDrawn, 0);
+    EXPECT_EQ(gpu.texturesMade, 1);
+    showing.picture = disc.get();
+    on.renderer.draw({.quads = {showing, besideToo}});
+    EXPECT_EQ(gpu.texturesMade, 1);
+    EXPECT_EQ(on.renderer.readPixels(), inTheFrame);
 }
 
 TEST_F(RendererTest, TextWrapsWithoutStrandingPunctuation) {

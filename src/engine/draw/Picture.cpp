@@ -71,6 +71,7 @@ private:
     }
 
     std::shared_ptr<Decoder::Job> takeAhead() override { return std::exchange(m_ahead, nullptr); }
+    bool readyAhead() const override { return m_ahead && m_ahead->done(); }
 
     void hurry(const std::shared_ptr<Decoder::Job>& job) override {
         if (m_decoder) m_decoder->hurry(job);
@@ -201,11 +202,22 @@ Picture::Texture Picture::texture(Gpu& gpu, float scale, FrameBudget& budget, bo
         }
     }
     if (pixels.empty()) pixels = paint(made);
-    // The smaller levels are made only for what is shown, as decoded pictures can wait a while to be.
-    const glm::ivec2 size = pixels.size;
-    m_filling.reset(new Filling{gpu, gpu.reserveTexture(size), TextureImage(std::move(pixels), false), made});
-    fill(budget, inParts);
+    startFilling(gpu, std::move(pixels), made, budget, inParts);
     return m_gpu ? m_texture : Texture{.missing = true};
+}
+
+void Picture::fillAhead(Gpu& gpu, FrameBudget& budget) {
+    if (budget.uploadPixels <= 0 || m_gpu) return;
+    if (m_filling) return fill(budget, true);
+    if (m_first || !readyAhead()) return;
+    startFilling(gpu, std::move(takeAhead()->finish()), std::min(restingScale(), maxScale()), budget, true);
+}
+
+void Picture::startFilling(Gpu& gpu, Pixels pixels, float scale, FrameBudget& budget, bool inParts) {
+    // The smaller levels are made only as they are filled, as decoded pictures can wait a while to be.
+    const glm::ivec2 size = pixels.size;
+    m_filling.reset(new Filling{gpu, gpu.reserveTexture(size), TextureImage(std::move(pixels), false), scale});
+    fill(budget, inParts);
 }
 
 void Picture::fill(FrameBudget& budget, bool inParts) {

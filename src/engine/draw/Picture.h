@@ -60,6 +60,10 @@ public:
     /// within their budgets, the one there is (if any) being shown until it is whole.
     Texture texture(Gpu& gpu, float scale, FrameBudget& budget, bool inParts = false);
     bool hasTexture() const { return m_gpu != nullptr; }
+    /// For the renderer, for a picture out of sight this frame: where it has no texture but its first pixels were
+    /// decoded ahead and have come, fills one from them within the budget, so that it is whole when it comes into
+    /// view. Does nothing for one that was not prepared, nor marks it as shown.
+    void fillAhead(Gpu& gpu, FrameBudget& budget);
     /// Starts making its pixels for the screen on a worker, where that can be done, unless it has a texture or they
     /// are on their way already.
     void prepare();
@@ -82,6 +86,8 @@ protected:
     virtual void startAhead() {}
     /// Once: the pixels that were started on a worker for the resting scale, if they were.
     virtual std::shared_ptr<Decoder::Job> takeAhead() { return nullptr; }
+    /// Whether the pixels started on a worker for the resting scale have come.
+    virtual bool readyAhead() const { return false; }
     /// Puts pixels that are wanted now before those only made ahead.
     virtual void hurry(const std::shared_ptr<Decoder::Job>& /*job*/) {}
     glm::ivec2 pixelSizeAt(float scale) const;
@@ -98,6 +104,8 @@ private:
         int row = 0;
     };
 
+    /// Reserves a texture for these pixels and fills it as `fill` does.
+    void startFilling(Gpu& gpu, Pixels pixels, float scale, FrameBudget& budget, bool inParts);
     /// Fills within the budget, or wholly unless `inParts`; once whole, it is the texture.
     void fill(FrameBudget& budget, bool inParts);
 

@@ -59,8 +59,6 @@ struct Footprint {
         turning = farthest.w - nearest.w > kTurned * nearest.w;
     }
 
-    float doubleArea() const { return lumo::doubleArea(points); }
-
     std::array<Vec2, 4> points{};
     Rect bounds;
     Vec2 sides{0, 0};
@@ -77,8 +75,9 @@ private:
 /// it turns.
 class Convex {
 public:
-    explicit Convex(const Footprint& footprint)
-        : m_points(footprint.points), m_turn(footprint.doubleArea() < 0 ? -1.f : 1.f) {}
+    explicit Convex(const std::array<Vec2, 4>& points)
+        : m_points(points), m_turn(lumo::doubleArea(points) < 0 ? -1.f : 1.f) {}
+    explicit Convex(const Footprint& footprint) : Convex(footprint.points) {}
 
     /// Whether all the points lie inside, or so near an edge that no pixel beside it could show.
     bool holds(std::span<const Vec2> points) const {
@@ -147,6 +146,8 @@ public:
         for (std::size_t i = first; i < m_list.quads.size(); ++i) {
             if (!m_hidden[i]) addQuad(m_list.quads[i], m_footprints[i]);
         }
+        // What the budget leaves goes to what may soon slide into view.
+        for (Picture* picture : m_outOfSight) picture->fillAhead(m_gpu, m_budget);
         m_gpu.drawFrame(m_screen, m_list.background, m_vertices, m_batches);
     }
 
@@ -181,7 +182,9 @@ private:
                 m_hidden[i] = true;
                 continue;
             }
-            const bool mayCover = quad.color.a >= 1 && plainMasks && std::abs(doubleArea(outline)) >= coverArea;
+            // What lies beyond the screen hides nothing.
+            const bool mayCover =
+                quad.color.a >= 1 && plainMasks && std::abs(doubleArea(Convex(screen).cut(outline))) >= coverArea;
             if (!mayCover) continue;
             const std::optional<Footprint> core = opaqueCoreOf(quad, textureOf(quad, footprint, m_budget));
             if (!core) continue;
@@ -242,7 +245,10 @@ private:
     void addQuad(const Quad& quad, const Footprint& footprint) {
         if (quad.color.a < kInvisibleAlpha) return;
         const Clip clip = clipOf(quad.mask);
-        if (clip.box.empty() || footprint.bounds.empty() || !footprint.bounds.overlaps(clip.box)) return;
+        if (clip.box.empty() || footprint.bounds.empty() || !footprint.bounds.overlaps(clip.box)) {
+            if (quad.picture && m_spreadsUploads) m_outOfSight.push_back(quad.picture);
+            return;
+        }
 
         if (!clip.shapes.empty()) stencilTo(clip.shapes);
         const Picture::Texture texture = textureOf(quad, footprint, m_budget);
@@ -305,6 +311,7 @@ private:
     std::vector<Footprint> m_footprints;
     std::vector<bool> m_hidden;
     std::vector<int> m_stencilled;
+    std::vector<Picture*> m_outOfSight;
     std::vector<Gpu::Texture> m_shapeTextures = std::vector<Gpu::Texture>(m_list.masks.size());
 };
 

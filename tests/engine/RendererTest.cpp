@@ -251,7 +251,8 @@ TEST_F(RendererTest, WhatIsSeenLittleWaitsForAFrameWithRoomToUpload) {
 }
 
 // A picture larger than a frame's budget is filled a band of rows at a time, its smaller levels after its largest,
-// and drawn once it is whole; shown where it cannot wait, it is finished in that frame.
+// and drawn once it is whole. Then shown upright it goes on being filled so, as it was left out already; only as a
+// shape that the stencil is cut to is it finished in that frame.
 TEST_F(RendererTest, ALargePictureSeenLittleIsFilledOverFrames) {
     CountingPlatform counting{{.dataDirectory = dir.path(), .size = {100, 100}}};
     counting.display().likeAWindow = true;
@@ -282,15 +283,20 @@ TEST_F(RendererTest, ALargePictureSeenLittleIsFilledOverFrames) {
     EXPECT_EQ(frame.at(15, 99 - 80)[0], 255);
     EXPECT_EQ(frame.at(15, 99 - 20)[1], 255);
 
-    const PictureRef second = halves();
-    turning.picture = second.get();
-    on.renderer.draw({.quads = {turning}});
-    EXPECT_LT(gpu.rowsFilled, 2 * allRows);
     Quad flat = box({0, 0}, {100, 100});
-    flat.picture = second.get();
-    on.renderer.draw({.quads = {flat}});
-    EXPECT_EQ(gpu.rowsFilled, 2 * allRows);
-    EXPECT_EQ(gpu.quadsDrawn, 1);
+    for (const bool asShape : {false, true}) {
+        SCOPED_TRACE(asShape ? "as a shape" : "upright");
+        const PictureRef next = halves();
+        const int before = gpu.rowsFilled;
+        turning.picture = next.get();
+        on.renderer.draw({.quads = {turning}});
+        EXPECT_LT(gpu.rowsFilled - before, allRows);
+        flat.picture = next.get();
+        on.renderer.draw(asShape ? DrawList{.quads = {box({0, 0}, {100, 100}, kWhite, 0)}, .masks = {flat}}
+                                 : DrawList{.quads = {flat}});
+        EXPECT_EQ(gpu.rowsFilled - before == allRows, asShape);
+        EXPECT_EQ(gpu.quadsDrawn, asShape ? 1 : 0);
+    }
 }
 
 TEST_F(RendererTest, DecodesADownloadUnlessItIsDamagedOrHuge) {

@@ -220,15 +220,17 @@ private:
     /// What is seen little, such as what a turning paper brings up, foreshortened and moving, or what starts to fade
     /// in, can wait for the next frames (where there are any) once this one has uploaded a screen's worth, rather than
     /// a whole page being uploaded in one frame; a large picture is uploaded over several. So can a sharper texture
-    /// while the softer one shows. A shape that cuts the stencil cannot wait.
+    /// while the softer one shows, and one that earlier frames have left out already. A shape that cuts the stencil
+    /// cannot wait.
     Picture::Texture textureOf(const Quad& quad, const Footprint& footprint, Picture::FrameBudget& budget,
                                bool mayWait = true) {
         if (!quad.picture) return {.opaque = true};
         const bool seenLittle = footprint.turning || quad.color.a < kFaint;
-        const bool waits = m_spreadsUploads && mayWait && seenLittle && !quad.picture->hasTexture();
+        const bool first = !quad.picture->hasTexture();
+        const bool waits = m_spreadsUploads && mayWait && first && (seenLittle || quad.picture->leftOut());
         if (waits && budget.uploadPixels <= 0) return {.missing = true};
         const Vec2 scale = footprint.sides / glm::max(glm::abs(quad.picture->rect().size() * quad.uv.size()), 1.f);
-        const bool inParts = waits || (m_spreadsUploads && mayWait && quad.picture->hasTexture());
+        const bool inParts = waits || (m_spreadsUploads && mayWait && !first);
         return quad.picture->texture(m_gpu, std::min(scale.x, scale.y), budget, inParts);
     }
 

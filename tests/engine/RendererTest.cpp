@@ -384,6 +384,8 @@ TEST_F(RendererTest, APictureDecodedAtHalfItsSizeIsWhatTheDecoderWouldScaleItTo)
     }
 }
 
+// The decoder scales a large picture as it decodes, holding none of ours at the stored size; what it holds of its
+// own is counted where it holds planes of the whole picture: for transparency, or a picture stored without loss.
 TEST(Pixels, ALargePictureWantedSmallerIsScaledByTheDecoderWithoutHoldingItWhole) {
     // Red on the left, blue on the right.
     const glm::ivec2 stored{1600, 1600}, wanted = stored / 2;
@@ -394,26 +396,40 @@ TEST(Pixels, ALargePictureWantedSmallerIsScaledByTheDecoderWithoutHoldingItWhole
             pixel[0] = x < stored.x / 2 ? 255 : 0, pixel[1] = 0, pixel[2] = x < stored.x / 2 ? 0 : 255;
         }
     }
-    std::uint8_t* encoded = nullptr;
-    const std::size_t size = WebPEncodeLosslessRGBA(rgba.data(), stored.x, stored.y, 4 * stored.x, &encoded);
-    ASSERT_GT(size, 0u);
-    const std::vector<std::uint8_t> webp(encoded, encoded + size);
-    WebPFree(encoded);
-
-    EXPECT_EQ(webpDecodingBytes(stored, wanted), 4u * wanted.x * wanted.y);
-    const Pixels decoded = decodeWebp(webp, wanted);
-    ASSERT_EQ(decoded.size, wanted);
-    for (const auto& [at, color] :
-         {std::pair{glm::ivec2(100, 400), Color(1, 0, 0, 1)}, {{700, 400}, Color(0, 0, 1, 1)}}) {
-        for (int channel = 0; channel < 4; ++channel) {
-            EXPECT_NEAR(decoded.at(at.x, at.y)[channel], color[channel] * 255, 2) << at.x;
+    const auto encoded = [&](bool lossless) {
+        std::uint8_t* bytes = nullptr;
+        const std::size_t size = lossless
+                                     ? WebPEncodeLosslessRGBA(rgba.data(), stored.x, stored.y, 4 * stored.x, &bytes)
+                                     : WebPEncodeRGBA(rgba.data(), stored.x, stored.y, 4 * stored.x, 90, &bytes);
+        std::vector<std::uint8_t> webp(bytes, bytes + size);
+        WebPFree(bytes);
+        return webp;
+    };
+    const std::size_t wantedBytes = 4u * wanted.x * wanted.y, storedPixels = 1u * stored.x * stored.y;
+    for (const bool lossless : {false, true}) {
+        SCOPED_TRACE(lossless ? "lossless" : "lossy");
+        const std::vector<std::uint8_t> webp = encoded(lossless);
+        ASSERT_FALSE(webp.empty());
+        const WebpHeader header = webpHeader(std::span(webp).first(64));
+        EXPECT_EQ(header.size, stored);
+        EXPECT_EQ(header.decodedWhole, lossless);
+        EXPECT_EQ(webpDecodingBytes(header, wanted), wantedBytes + (lossless ? 6 * storedPixels : 0));
+        const Pixels decoded = decodeWebp(webp, wanted);
+        ASSERT_EQ(decoded.size, wanted);
+        for (const auto& [at, color] :
+             {std::pair{glm::ivec2(100, 400), Color(1, 0, 0, 1)}, {{700, 400}, Color(0, 0, 1, 1)}}) {
+            for (int channel = 0; channel < 4; ++channel) {
+                EXPECT_NEAR(decoded.at(at.x, at.y)[channel], color[channel] * 255, 3) << at.x;
+            }
         }
     }
-    // A small one is decoded whole, and then halved.
+    // A small one is decoded whole, and then halved; the pack's have transparency.
     const Pack pack{programDirectory() / "test.pack"};
     const Bytes disc = pack.blob(AssetKind::Picture, "stage/disc");
-    const glm::ivec2 discSize = webpSize(disc);
-    EXPECT_GT(webpDecodingBytes(discSize, discSize / 2), 4u * discSize.x * discSize.y);
+    const WebpHeader discHeader = webpHeader(disc.first(64));
+    EXPECT_EQ(discHeader.size, webpSize(disc));
+    EXPECT_TRUE(discHeader.decodedWhole);
+    EXPECT_GT(webpDecodingBytes(discHeader, discHeader.size / 2), 4u * discHeader.size.x * discHeader.size.y);
 }
 
 /// Draws the picture in that box until it is drawn as `expected`; the frames before it must leave it out whole.

@@ -24,7 +24,7 @@ bool Decoder::Job::waitUntil(std::chrono::steady_clock::time_point deadline) {
     return m_finished.wait_until(lock, deadline, [this] { return m_done.load(); });
 }
 
-std::shared_ptr<Decoder::Job> Decoder::start(Bytes webp, glm::ivec2 stored, glm::ivec2 size) {
+std::shared_ptr<Decoder::Job> Decoder::start(Bytes webp, const WebpHeader& stored, glm::ivec2 size) {
     // More would hold more decoded pictures at their stored size at once, for little gain: a picture wanted at once
     // is put first in the queue.
     constexpr std::size_t kWorkers = 3;

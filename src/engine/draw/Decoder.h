@@ -48,7 +48,7 @@ public:
 
     /// The WebP is a picture's blob of the pack, which is stored at `stored`: it is read only from the file, on a
     /// worker.
-    std::shared_ptr<Job> start(Bytes webp, glm::ivec2 stored, glm::ivec2 size);
+    std::shared_ptr<Job> start(Bytes webp, const WebpHeader& stored, glm::ivec2 size);
     /// Puts a job that is still waiting for a worker first in the queue.
     void hurry(const std::shared_ptr<Job>& job);
 

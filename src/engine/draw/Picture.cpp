@@ -39,20 +39,20 @@ public:
           m_pictures(pictures),
           m_pack(pack),
           m_webp(webp),
-          m_storedSize(webpSize(pack.copy(webp.first(std::min<size_t>(webp.size(), kWebpHeader))))) {}
+          m_stored(webpHeader(pack.copy(webp.first(std::min<size_t>(webp.size(), kWebpHeader))))) {}
 
     /// From now on pixels are decoded on the decoder's workers where they can be.
     void decodeAhead(Decoder& decoder) { m_decoder = &decoder; }
 
 private:
-    float maxScale() const override { return std::max(m_storedSize.x, m_storedSize.y) / longerSide(rect()); }
+    float maxScale() const override { return std::max(m_stored.size.x, m_stored.size.y) / longerSide(rect()); }
     float restingScale() const override { return m_pictures.screenScale(); }
 
     /// The stored size halved a few times where that is within a pixel of the size asked for, as it decodes faster.
     glm::ivec2 decodedSize(float scale) const {
-        if (scale >= maxScale()) return m_storedSize;
+        if (scale >= maxScale()) return m_stored.size;
         const glm::ivec2 asked = pixelSizeAt(scale);
-        for (glm::ivec2 level = m_storedSize; level != glm::ivec2(1);) {
+        for (glm::ivec2 level = m_stored.size; level != glm::ivec2(1);) {
             level = glm::max(level / 2, 1);
             if (glm::all(glm::lessThanEqual(glm::abs(level - asked), glm::ivec2(1)))) return level;
         }
@@ -67,7 +67,7 @@ private:
     }
 
     void startAhead() override {
-        if (m_decoder && !m_ahead) m_ahead = m_decoder->start(m_webp, m_storedSize, decodedSize(restingScale()));
+        if (m_decoder && !m_ahead) m_ahead = m_decoder->start(m_webp, m_stored, decodedSize(restingScale()));
     }
 
     std::shared_ptr<Decoder::Job> takeAhead() override { return std::exchange(m_ahead, nullptr); }
@@ -78,13 +78,13 @@ private:
     }
 
     std::shared_ptr<Decoder::Job> paintAhead(float scale) override {
-        return m_decoder ? m_decoder->start(m_webp, m_storedSize, decodedSize(scale)) : nullptr;
+        return m_decoder ? m_decoder->start(m_webp, m_stored, decodedSize(scale)) : nullptr;
     }
 
     const Pictures& m_pictures;
     const Pack& m_pack;
     Bytes m_webp;
-    glm::ivec2 m_storedSize;
+    WebpHeader m_stored;
     Decoder* m_decoder = nullptr;
     std::shared_ptr<Decoder::Job> m_ahead;
 };

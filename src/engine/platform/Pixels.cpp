@@ -149,8 +149,14 @@ std::size_t bytesAt(glm::ivec2 size) {
 }
 
 /// Halved a few times to `size`, a picture stored no larger than this is decoded whole and halved; a larger one is
-/// scaled by the decoder, which is a little slower but does not hold the whole picture's pixels.
+/// scaled by the decoder, which is a little slower but holds no pixels of ours at the stored size.
 constexpr std::size_t kMostDecodedWhole = 8 << 20;
+/// What the decoder holds of its own for each stored pixel, where it holds planes of the whole picture: the alpha
+/// plane, and the lossless stream's pixels, up to four bytes each. Measured on the pack's pictures with transparency:
+/// 2.7 to 6.2.
+constexpr std::size_t kDecoderBytesPerPixel = 6;
+/// `WebPBitstreamFeatures::format` of a picture stored without loss.
+constexpr int kLosslessFormat = 2;
 
 std::optional<int> halvingsToDecodeWhole(glm::ivec2 stored, glm::ivec2 size) {
     return bytesAt(stored) <= kMostDecodedWhole ? halvingsBetween(stored, size) : std::nullopt;
@@ -158,9 +164,18 @@ std::optional<int> halvingsToDecodeWhole(glm::ivec2 stored, glm::ivec2 size) {
 
 }  // namespace
 
-std::size_t webpDecodingBytes(glm::ivec2 stored, glm::ivec2 size) {
+WebpHeader webpHeader(Bytes webp) {
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(webp.data(), webp.size(), &features) != VP8_STATUS_OK) return {};
+    return {{features.width, features.height}, features.has_alpha != 0 || features.format == kLosslessFormat};
+}
+
+std::size_t webpDecodingBytes(const WebpHeader& stored, glm::ivec2 size) {
+    const std::size_t own = stored.decodedWhole ? kDecoderBytesPerPixel * bytesAt(stored.size) / 4 : 0;
     // The stored size and its first halving are held together.
-    return halvingsToDecodeWhole(stored, size) ? bytesAt(stored) + bytesAt(glm::max(stored / 2, 1)) : bytesAt(size);
+    return own + (halvingsToDecodeWhole(stored.size, size)
+                      ? bytesAt(stored.size) + bytesAt(glm::max(stored.size / 2, 1))
+                      : bytesAt(size));
 }
 
 Pixels decodeWebp(Bytes webp, glm::ivec2 size) {

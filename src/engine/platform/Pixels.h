@@ -82,11 +82,20 @@ struct TextureImage {
 
 /// The stored size of a WebP; zero if it is none.
 glm::ivec2 webpSize(std::span<const std::uint8_t> webp);
+/// What the first bytes of a WebP tell of it.
+struct WebpHeader {
+    /// Zero if it is none.
+    glm::ivec2 size{0, 0};
+    /// Whether the decoder holds planes of the whole stored picture while it works, as it does for transparency and
+    /// for a picture stored without loss, rather than a few rows.
+    bool decodedWhole = false;
+};
+WebpHeader webpHeader(std::span<const std::uint8_t> webp);
 /// Decodes to `size`; empty if damaged. Any thread may call it. A size that is the stored one halved a few times is
 /// the quickest to make.
 Pixels decodeWebp(std::span<const std::uint8_t> webp, glm::ivec2 size);
-/// The most bytes of pixels that decoding a WebP stored at `stored` to `size` holds at once.
-std::size_t webpDecodingBytes(glm::ivec2 stored, glm::ivec2 size);
+/// The most bytes that decoding a WebP stored so to `size` holds at once, the decoder's own planes with its pixels.
+std::size_t webpDecodingBytes(const WebpHeader& stored, glm::ivec2 size);
 /// Decodes a PNG, JPEG or WebP from outside; empty if it is damaged or unreasonably large.
 Pixels decodeUntrusted(std::span<const std::uint8_t> bytes);
 bool writePng(const Pixels& pixels, const std::filesystem::path& file);

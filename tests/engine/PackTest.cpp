@@ -24,7 +24,7 @@ TEST(Pack, ReadsBackWhatWasWrittenAndStoresEqualBlobsOnce) {
     EXPECT_FALSE(writer.add(AssetKind::Sound, "音效 a", {}));
     writer.write(dir / "a.pack");
 
-    const Pack pack(dir / "a.pack");
+    const Pack pack(dir / "a.pack", true);
     EXPECT_EQ(pack.meta(AssetKind::Sound, "音效 a")["seconds"], 1.5);
     EXPECT_EQ(pack.meta(AssetKind::Layout, "音效 a")["name"], "root");
     EXPECT_TRUE(std::ranges::equal(pack.blob(AssetKind::Sound, "音效 A"), blob));
@@ -34,6 +34,9 @@ TEST(Pack, ReadsBackWhatWasWrittenAndStoresEqualBlobsOnce) {
                                                                          {AssetKind::Sound, "音效 A"},
                                                                          {AssetKind::Sound, "音效 a"},
                                                                          {AssetKind::Layout, "音效 a"}}));
+    const Pack unrecorded(dir / "a.pack");
+    EXPECT_TRUE(unrecorded.has(AssetKind::Sound, "音效 a"));
+    EXPECT_TRUE(unrecorded.asked().empty());
     EXPECT_LT(std::filesystem::file_size(dir / "a.pack"), 2 * blob.size());
 
     // A copy read from the file holds the same bytes, whole or in part.

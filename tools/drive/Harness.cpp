@@ -60,7 +60,7 @@ Harness::LogTap::~LogTap() {
 
 Harness::Harness(HarnessOptions options)
     : m_options(std::move(options)),
-      m_pack(m_options.pack),
+      m_pack(m_options.pack, true),
       m_platform(std::make_unique<HeadlessPlatform>(m_options.platform)) {
     launch();
 }

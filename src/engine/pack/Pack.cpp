@@ -54,7 +54,8 @@ std::uint32_t checksumOfBody(const std::filesystem::path& file, std::uint32_t su
 
 }  // namespace
 
-Pack::Pack(const std::filesystem::path& file) {
+Pack::Pack(const std::filesystem::path& file, bool recordsAsked)
+    : m_asked(recordsAsked ? std::make_shared<Asked>() : nullptr) {
     const PackError damaged("the asset pack " + file.string() + " is damaged");
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw PackError("cannot open the asset pack " + file.string() + ": " + std::strerror(errno));
@@ -86,7 +87,7 @@ Pack::Pack(const std::filesystem::path& file) {
 }
 
 const Pack::Entry* Pack::find(AssetKind kind, std::string_view key) const {
-    {
+    if (m_asked) {
         std::lock_guard lock(m_asked->mutex);
         if (!m_asked->keys.contains(std::pair{kind, key})) m_asked->keys.emplace(kind, key);
     }
@@ -109,6 +110,7 @@ Bytes Pack::blob(AssetKind kind, std::string_view key) const {
 }
 
 std::set<std::pair<AssetKind, std::string>> Pack::asked() const {
+    if (!m_asked) return {};
     std::lock_guard lock(m_asked->mutex);
     return {m_asked->keys.begin(), m_asked->keys.end()};
 }

@@ -42,8 +42,8 @@ struct PackError : std::runtime_error {
 /// metas are read from the file, not the mapping, as the system maps a file's pages in large runs once one is touched.
 class Pack {
 public:
-    /// Checks the whole file against its checksum. Throws `PackError`.
-    explicit Pack(const std::filesystem::path& file);
+    /// Checks the whole file against its checksum. Throws `PackError`. `recordsAsked` keeps what `asked` returns.
+    explicit Pack(const std::filesystem::path& file, bool recordsAsked = false);
 
     bool has(AssetKind kind, std::string_view key) const;
     /// Parsed on each call; null if there is no such entry.
@@ -52,8 +52,8 @@ public:
     Bytes blob(AssetKind kind, std::string_view key) const;
     /// In ascending order.
     std::vector<std::string> keys(AssetKind kind) const;
-    /// Every kind and key that `has`, `meta` or `blob` was asked for, found or not, so that a test run can tell
-    /// which baked keys the app uses.
+    /// Where the pack records them, every kind and key that `has`, `meta` or `blob` was asked for, found or not, so
+    /// that a test run can tell which baked keys the app uses; the app itself has no need of them.
     std::set<std::pair<AssetKind, std::string>> asked() const;
     /// A copy of bytes of the pack, read from its file rather than its mapping: what is only read now and then, such
     /// as a picture that is decoded, then leaves none of the pack resident.
@@ -81,7 +81,8 @@ private:
 
     std::shared_ptr<void> m_mapping;
     std::shared_ptr<const int> m_file;
-    std::shared_ptr<Asked> m_asked = std::make_shared<Asked>();
+    /// Null unless it records them.
+    std::shared_ptr<Asked> m_asked;
     std::map<std::pair<AssetKind, std::string_view>, Entry> m_entries;
 };
 

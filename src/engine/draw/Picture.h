@@ -60,7 +60,8 @@ public:
     /// within their budgets, the one there is (if any) being shown until it is whole.
     Texture texture(Gpu& gpu, float scale, FrameBudget& budget, bool inParts = false);
     bool hasTexture() const { return m_gpu != nullptr; }
-    /// Whether a frame that showed it has left it out, its first texture not being ready.
+    /// Whether it has no texture but its first is on its way: a frame asked for it and left it out, or it is being
+    /// filled.
     bool leftOut() const { return !m_gpu && (m_first || m_filling); }
     /// For the renderer, for a picture out of sight this frame: where it has no texture but its first pixels were
     /// decoded ahead and have come, fills one from them within the budget, so that it is whole when it comes into

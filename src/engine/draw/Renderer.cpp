@@ -220,8 +220,8 @@ private:
     /// What is seen little, such as what a turning paper brings up, foreshortened and moving, or what starts to fade
     /// in, can wait for the next frames (where there are any) once this one has uploaded a screen's worth, rather than
     /// a whole page being uploaded in one frame; a large picture is uploaded over several. So can a sharper texture
-    /// while the softer one shows, and one that earlier frames have left out already. A shape that cuts the stencil
-    /// cannot wait.
+    /// while the softer one shows, and one whose first is on its way already, which earlier frames have left out or
+    /// are filling ahead. A shape that cuts the stencil cannot wait.
     Picture::Texture textureOf(const Quad& quad, const Footprint& footprint, Picture::FrameBudget& budget,
                                bool mayWait = true) {
         if (!quad.picture) return {.opaque = true};

@@ -137,11 +137,6 @@ TextureImage::TextureImage(Pixels pixels, bool withSmaller) : base(std::move(pix
     while (withSmaller && std::ssize(smaller) < kSmallerLevels) addSmaller();
 }
 
-glm::ivec2 webpSize(Bytes webp) {
-    glm::ivec2 size{};
-    return WebPGetInfo(webp.data(), webp.size(), &size.x, &size.y) ? size : glm::ivec2{};
-}
-
 namespace {
 
 std::size_t bytesAt(glm::ivec2 size) {
@@ -168,6 +163,10 @@ WebpHeader webpHeader(Bytes webp) {
     WebPBitstreamFeatures features;
     if (WebPGetFeatures(webp.data(), webp.size(), &features) != VP8_STATUS_OK) return {};
     return {{features.width, features.height}, features.has_alpha != 0 || features.format == kLosslessFormat};
+}
+
+glm::ivec2 webpSize(Bytes webp) {
+    return webpHeader(webp).size;
 }
 
 std::size_t webpDecodingBytes(const WebpHeader& stored, glm::ivec2 size) {

@@ -13,6 +13,9 @@ namespace lumo {
 namespace {
 
 constexpr int PAGE_STACK_COUNT = 3;
+/// How many spreads beside the one in view have their pictures kept ready.
+constexpr int kNearSpreads = 1;
+constexpr int kNoneNear = -1;
 /// Seconds into a turn.
 constexpr float kBuildComingUpAfter = 0.05f;
 
@@ -47,6 +50,8 @@ void BookView::setCover(PageClass coverA, PageClass coverB, PageClass backCoverA
 void BookView::setActive(bool active) {
     m_table->setActive(active);
     m_bookNode->setActive(active);
+    // Put away, it is shown again only laid out anew, with new pages.
+    if (!active) keepNearPicturesReady(kNoneNear);
 }
 
 void BookView::showPageFlash(Spread spread, EPageDirType centred) {
@@ -176,16 +181,16 @@ void BookView::settle() {
     for (int i = 0; i < std::ssize(m_contPaper); ++i) {
         m_contPaper[i]->setCovered(closed() || (i != m_left && i != m_left + 1));
     }
-    keepNearPicturesReady();
+    keepNearPicturesReady(kNearSpreads);
 }
 
-void BookView::keepNearPicturesReady() const {
+void BookView::keepNearPicturesReady(int reach) const {
     // A paper's back is the left page of the spread of its own number, its front the right page of the one before.
     std::vector<const Object*> near, far;
     for (int i = 0; i < std::ssize(m_contPaper); ++i) {
         for (const auto& [side, spread] : {std::pair{EPageType::A, i - 1}, std::pair{EPageType::B, i}}) {
             if (const Ref<Page> page = m_contPaper[i]->getPage(side)) {
-                (std::abs(spread - m_left) <= 1 ? near : far).push_back(page->getBindingObj().get());
+                (std::abs(spread - m_left) <= reach ? near : far).push_back(page->getBindingObj().get());
             }
         }
     }

@@ -23,6 +23,7 @@ public:
     /// The book starts closed.
     void init(ObjectRef gameNode);
     void setCover(PageClass coverA, PageClass coverB, PageClass backCoverA, PageClass backCoverB);
+    /// Put away, it lets go of its pages' pictures, as it is shown again only by `showPageFlash`.
     void setActive(bool active);
 
     /// Lays the book out at once with new pages, dropping a move that is running.
@@ -52,9 +53,9 @@ private:
     void turn(Paper& paper, bool withCover, EPageDirType centred, Action done, Action comingUp = {});
     void resetPaperOrder(const Paper* turning, bool coverOnTop);
     void settle();
-    /// The pictures of the spreads beside the one in view are kept ready for a turn; those of pages further away are
-    /// let go of until they come near again.
-    void keepNearPicturesReady() const;
+    /// The pictures of the spreads within `reach` of the one in view are kept ready for a turn; those of pages further
+    /// away are let go of until they come near again.
+    void keepNearPicturesReady(int reach) const;
 
     ObjectRef m_table;
     ObjectRef m_bookNode;

@@ -6,6 +6,8 @@
 #include "core/guide/TipsManager.h"
 #include "engine/Services.h"
 #include "engine/draw/Graphics.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Scene.h"
 #include "support/AppTest.h"
 
 namespace lumo {
@@ -141,6 +143,34 @@ TEST_F(HomeTest, InputStaysOffFromTheChoiceOfAPictureBookUntilItsSceneIsThere) {
     EXPECT_TRUE(play.waitUntil([&] { return play.inputOn() || play.inGameScene(); }, 2));
     EXPECT_TRUE(play.inGameScene());
     EXPECT_THAT(saved().LevelprogressList, ElementsAre(LifeTT));
+}
+
+// The book comes back from a picture book laid out anew, so the pages that it keeps for a turn back let go of their
+// pictures meanwhile, but for those that the picture book or the pages last in view show.
+TEST_F(HomeTest, ThePagesThatTheBookKeepsLetGoOfTheirPicturesWhileAPictureBookIsOpen) {
+    returnTo(PageNo::kGameSelect);
+    const ObjectRef menu = Object::findInScene("A:gameSelectPage");
+    ASSERT_TRUE(menu);
+    const std::vector<PictureRef> pictures = Layout::picturesIn(*menu);
+    play.draw();
+    EXPECT_GT(std::ranges::count_if(pictures, [](const auto& picture) { return picture->hasTexture(); }), 10);
+
+    chooseLevel(LifeTT);
+    ASSERT_TRUE(play.waitUntil([&] { return play.draw(), play.inGameScene(); }, 5));
+    for (int frame = 0; frame < 3; ++frame) play.frame(), play.draw();
+    std::set<const Picture*> shown;
+    const auto show = [&](const Object& root) {
+        for (const PictureRef& picture : Layout::picturesIn(root)) shown.insert(picture.get());
+    };
+    for (const Object* root : Scene::get().roots()) {
+        if (root->name != "GameApp") show(*root);
+    }
+    for (const ObjectRef paper : menu->parent()->parent()->children()) {
+        for (const ObjectRef page : paper->children()) {
+            if (page->name.ends_with(":emptyRightPage")) show(*page);
+        }
+    }
+    for (const PictureRef& picture : pictures) EXPECT_TRUE(!picture->hasTexture() || shown.contains(picture.get()));
 }
 
 TEST_F(HomeTest, InputStaysOffWhileTheBookTurnsToTheThemePageAndSlidesOn) {

@@ -2,6 +2,7 @@
 
 #include "book/BookBindinger.h"
 #include "book/BookMgr.h"
+#include "book/home/FixedPages.h"
 #include "core/app/GameApp.h"
 #include "core/app/GameGloble.h"
 #include "core/app/GameMgr.h"
@@ -84,7 +85,12 @@ void GameBookManager::BookAwake() {
 
 ObjectRef GameBookManager::loadPageSet() {
     std::string key = Engine::get().state<TestPageSet>().key;
-    if (key.empty()) key = pictureBookLayout(GameGloble::Ins().levelindex);
+    if (key.empty()) {
+        // Asked for already as the level was chosen, unless the level was changed after that, as the short cut that
+        // opens a picture book may do while the book is on its way into another.
+        expectPictureBook(GameGloble::Ins().levelindex);
+        key = pictureBookLayout(GameGloble::Ins().levelindex);
+    }
     const bool made = Engine::get().pack().has(AssetKind::Layout, key);
     return Layout::instantiate(made ? key : kBlankPageSet, gameObjParent);
 }

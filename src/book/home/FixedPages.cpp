@@ -39,12 +39,15 @@ void GameSelectPage::onEvent(EUIEvent eId, const EventArgs&) {
     if (eId == EUIEvent::ON_LOGOUT) m_script->LeverDataLoad();
 }
 
+void expectPictureBook(int level) {
+    constexpr int kPagesFirstKept = 4;
+    Layout::expect({.layouts = {pictureBookLayout(level)}, .firstShown = kPagesFirstKept});
+}
+
 void EmptyPageLeft::onFocus() {
     Page::onFocus();
-    // The picture book's pages are made ready while the main book is put away; of their pictures, those of the
-    // first spread and the next, which the book keeps decoded as it opens.
-    constexpr int kPagesFirstKept = 4;
-    Layout::expect({.layouts = {pictureBookLayout(GameGloble::Ins().levelindex)}, .firstShown = kPagesFirstKept});
+    // While the main book is put away.
+    expectPictureBook(GameGloble::Ins().levelindex);
     // Else a side tab could turn the book just as it is being put away.
     const InputHandle lock = GameApp::getInstance()->disableInput(this);
     const auto enterGameScene = [lock] {

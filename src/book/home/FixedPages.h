@@ -46,6 +46,10 @@ public:
     void onFocus() override;
 };
 
+/// Where pictures are decoded ahead, makes the picture book of that level ready to open: its pages, and the pictures
+/// of the first spread and the next, which the book keeps decoded as it opens. Asking again for it does nothing.
+void expectPictureBook(int level);
+
 class StonePage : public SimplePage {
 public:
     ResModel getModel() override { return {"Prefab/page/main/stonePage", "main/stonePage"}; }

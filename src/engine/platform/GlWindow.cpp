@@ -146,11 +146,12 @@ GlWindow::GlWindow(Mode mode) : m_mode(mode), m_video(mode) {
 
 void GlWindow::drawEachWayOnce() {
     // A software driver makes the code for each way of drawing (program, blending, stencil, and the kind of texture:
-    // of one level, or of several with sides that are or are not powers of two) when it first draws that way, which
-    // took up to 30 ms in the first frame that showed a page. Each is drawn here on one pixel, which the first frame
-    // clears.
-    const std::array textures{m_white, createTexture(TextureImage(Pixels(glm::ivec2(6)))),
-                              createTexture(TextureImage(Pixels(glm::ivec2(8))))};
+    // of one level, or of several, each side of which is or is not a power of two) when it first draws that way, which
+    // took 40 to 60 ms in the frame that first drew so. Each is drawn here on one pixel, which the first frame clears.
+    std::vector<Texture> textures{m_white};
+    for (const glm::ivec2 sides : {glm::ivec2(6), glm::ivec2(8), glm::ivec2(8, 6), glm::ivec2(6, 8)}) {
+        textures.push_back(createTexture(TextureImage(Pixels(sides))));
+    }
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     for (const Texture texture : textures) {
@@ -165,8 +166,7 @@ void GlWindow::drawEachWayOnce() {
         }
     }
     drawFrame(glm::ivec2(1), {0, 0, 0, 1}, vertices, batches);
-    destroyTexture(textures[1]);
-    destroyTexture(textures[2]);
+    for (const Texture texture : std::span(textures).subspan(1)) destroyTexture(texture);
 }
 
 void GlWindow::makeCurrent() {

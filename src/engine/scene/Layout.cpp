@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/draw/Graphics.h"
 #include "engine/pack/Pack.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 
@@ -340,6 +341,7 @@ void Layout::keepNearPicturesReady(const std::vector<const Object*>& near, const
             if (!kept.contains(picture.get())) picture->letGo();
         }
     }
+    returnFreedMemory();
 }
 
 ObjectRef Object::clone(ObjectRef parent) const {

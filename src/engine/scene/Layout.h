@@ -21,6 +21,7 @@ std::vector<ObjectRef> build(const nlohmann::json& nodes, ObjectRef parent);
 std::vector<PictureRef> picturesIn(const Object& root);
 /// Of pages and the like kept built, has the pictures of those `near` made ready (`Picture::prepare`) and lets go of
 /// those of the others (`Picture::letGo`) that no near one holds: what is far is kept as it was left, but not drawn.
+/// Then hands back to the system what the allocator kept of what has been freed (`returnFreedMemory`).
 void keepNearPicturesReady(const std::vector<const Object*>& near, const std::vector<const Object*>& far);
 
 /// What something to come will build, for `expect`.

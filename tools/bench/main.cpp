@@ -29,6 +29,7 @@
 #include "bench/BenchPlatform.h"
 #include "book/BookMgr.h"
 #include "core/app/GameMgr.h"
+#include "core/window/AlertWndMgr.h"
 #include "drive/Harness.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -265,11 +266,13 @@ void journey(Driver& driver, std::mt19937& random, float wanderSeconds, const Pr
         }
     };
     // As a child would, waits for a page to take taps again (a voice line, a clip, the guide of a first visit) before
-    // turning it.
+    // turning it. A window that the taps opened (the parents' gate, and what stands behind it when the taps answered
+    // it) covers the page and takes the taps while it is open, so the page cannot be turned beneath it; the short cut,
+    // which closes it, goes on instead.
     const auto readyToTurn = [&](const std::function<bool()>& still) {
         constexpr float kWait = 15;
         for (const double end = driver.now() + kWait; driver.now() < end; driver.frame()) {
-            if (!still()) return false;
+            if (!still() || AlertWndMgr::getInstance().isShowingWnd()) return false;
             if (Input::enabled()) return true;
         }
         return false;

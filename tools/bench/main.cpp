@@ -20,6 +20,7 @@
 #include <iomanip>
 #include <iostream>
 #include <random>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -219,6 +220,22 @@ struct FrameRecord {
     double resident;   // MB, after the frame
 };
 
+/// The highest median of resident memory over a stay on one page: what a journey holds once a page's reading ahead and
+/// decoding have come and gone. A single frame's memory rises and falls by up to what the decoding workers may hold
+/// while pictures are being decoded, so the highest single frame says more of when it was sampled than of what stays.
+double settledPeak(std::span<const FrameRecord> frames) {
+    double highest = 0;
+    for (auto stay = frames.begin(); stay != frames.end();) {
+        const auto end =
+            std::find_if(stay, frames.end(), [&](const FrameRecord& frame) { return frame.where != stay->where; });
+        std::vector<double> resident;
+        for (auto frame = stay; frame != end; ++frame) resident.push_back(frame->resident);
+        highest = std::max(highest, percentile(std::move(resident), 0.5));
+        stay = end;
+    }
+    return highest;
+}
+
 /// Whatever drives the app: the desktop in real time, or the headless harness.
 struct Driver {
     std::function<void()> frame;
@@ -359,6 +376,8 @@ struct DesktopFigures {
     double peakFirst = 0;
     std::string peakFirstWhere;
     double peakSecond = 0;
+    double settledFirst = 0;
+    double settledSecond = 0;
     double endFirst = 0;
     double endSecond = 0;
     long minimisedFrames = 0;
@@ -463,16 +482,21 @@ DesktopFigures runDesktop(const Options& options) {
     journey(driver, random, options.wander, runUntil, arrived);
     figures.peakFirst = peak;
     figures.peakFirstWhere = peakWhere;
-    Probe::openPage(PageNo::kGameSelect, runUntil);
-    settle(2);
-    figures.endFirst = appResident();
+    figures.settledFirst = settledPeak(figures.frames);
+    const auto backOnLevelMenu = [&] {
+        g_where = "the level menu after the journey";
+        Probe::openPage(PageNo::kGameSelect, runUntil);
+        settle(2);
+        return appResident();
+    };
+    figures.endFirst = backOnLevelMenu();
 
     peak = 0;
+    const std::size_t secondStart = figures.frames.size();
     journey(driver, random, options.wander, runUntil, [](int) {});
     figures.peakSecond = peak;
-    Probe::openPage(PageNo::kGameSelect, runUntil);
-    settle(2);
-    figures.endSecond = appResident();
+    figures.settledSecond = settledPeak(std::span(figures.frames).subspan(secondStart));
+    figures.endSecond = backOnLevelMenu();
 
     // No window manager runs here, so the window is minimised as the display reports it.
     const auto frameCount = figures.frames.size();
@@ -617,11 +641,14 @@ int run(const Options& options) {
                        "on " + desktop.peakFirstWhere, desktop.peakFirst > 0});
     // What the allocator keeps or gives back varies by a few megabytes from run to run.
     constexpr double kGrowthNoise = 5;
-    figures.push_back({"growth of the peak on a second journey", desktop.peakSecond - desktop.peakFirst, kGrowthNoise,
-                       "MB", true,
-                       "on the level menu after each: " + std::to_string(desktop.endFirst).substr(0, 5) + " and " +
-                           std::to_string(desktop.endSecond).substr(0, 5) + " MB",
-                       desktop.peakSecond > 0});
+    const auto megabytes = [](double value) { return std::to_string(value).substr(0, 5); };
+    figures.push_back({"growth of the settled peak on a second journey", desktop.settledSecond - desktop.settledFirst,
+                       kGrowthNoise, "MB", true,
+                       "settled " + megabytes(desktop.settledFirst) + " and " + megabytes(desktop.settledSecond) +
+                           " MB; single frames " + megabytes(desktop.peakFirst) + " and " +
+                           megabytes(desktop.peakSecond) + " MB; on the level menu after each " +
+                           megabytes(desktop.endFirst) + " and " + megabytes(desktop.endSecond) + " MB",
+                       desktop.settledSecond > 0});
     figures.push_back({"frames drawn while minimised (3 s)", static_cast<double>(desktop.minimisedFrames), 0, "", true,
                        "minimised as the display reports it (no window manager here); " +
                            std::to_string(desktop.minimisedTextures) + " textures made, CPU " +

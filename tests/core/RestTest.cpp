@@ -72,6 +72,7 @@ TEST_F(Rest, AGrownUpEndsItThroughTheGate) {
     EXPECT_THAT(open(), ElementsAre("RestWnd", "VerifyWnd"));
     EXPECT_FALSE(play.target("RestWnd"));
     answerGate(false);
+    EXPECT_THAT(open(), ElementsAre("RestWnd"));
     play.tap("RestWnd/bg/btnClose");
     play.wait(1);
     answerGate(true);

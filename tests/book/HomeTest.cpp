@@ -22,6 +22,10 @@ protected:
 
     static const UserData& saved() { return DataManager::Ins().userData; }
     static std::string textOf(std::string_view name) { return Object::findInScene(name)->component<Text>()->text; }
+    static std::string pictureOf(std::string_view name) {
+        const PictureRef& picture = Object::findInScene(name)->component<Image>()->picture;
+        return picture ? picture->key() : "";
+    }
 
     /// A child who has been through the first run.
     void returnTo(int page) {
@@ -99,6 +103,10 @@ TEST_F(HomeTest, NonsenseInTheSavedProfileIsShownAsDefaults) {
     DataManager::Ins().SetBirthday({-5, 40, 77});
     DataManager::Ins().SetAddStoneName(200);
     play.page(PageNo::kSetting);
+    play.wait(0.1f);
+    for (const char* avatar : {"playerBtn", "head"}) EXPECT_EQ(pictureOf(avatar), "image/avatar/0") << avatar;
+    for (int level = 0; level < LifeMax; ++level)
+        EXPECT_FALSE(Object::findInScene("slot" + std::to_string(level))->find("stone")->activeSelf()) << level;
     play.tap("birthdayMask");
     turnWheel(-2);
     confirm("birthdayOK");

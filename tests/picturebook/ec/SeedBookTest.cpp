@@ -12,8 +12,6 @@ protected:
 TEST_F(SeedBookTest, PlaysFromTitleToStoneAndOn) {
     play.book(kLevel, 0);
     playThrough();
-    // Whatever the next book logs is its own tests' business.
-    play.errors.clear();
 }
 
 TEST_F(SeedBookTest, ASeedLiesReadyAgainOnceBothStagesAreExplored) {

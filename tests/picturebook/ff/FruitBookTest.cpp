@@ -13,8 +13,6 @@ protected:
 TEST_F(FruitBook, PlaysFromTitleToStoneAndLeadsOn) {
     play.book(kLevel, 0);
     playThrough();
-    // Whatever the next book logs is its own tests' business.
-    play.errors.clear();
 }
 
 TEST_F(FruitBook, PeachPageEndsOnceEachCardHasBeenTapped) {

@@ -15,8 +15,6 @@ protected:
 TEST_F(BreathingBookTest, PlaysFromTitleToStoneAndLeadsOn) {
     play.book(kLevel, 0);
     playThrough();
-    // Whatever the next book logs is its own tests' business.
-    play.errors.clear();
 }
 
 TEST_F(BreathingBookTest, ASceneCanBePlayedAgainOnceItsBreathHasEnded) {

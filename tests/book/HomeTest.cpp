@@ -13,8 +13,12 @@
 namespace lumo {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 class HomeTest : public AppTestWith<HomeWalk> {
 protected:
@@ -254,7 +258,11 @@ TEST_F(CoverTest, TheBookOpensWithoutTheServerAfterAWait) {
     play.wait(1.5f);
     EXPECT_EQ(play.app().page, PageNo::kLoading);
     EXPECT_FALSE(Object::findInScene("redTip"));
-    play.errors.clear();
+    // The version and the notice, and the download links.
+    const auto failed = StartsWith("HTTP status 500");
+    EXPECT_THAT(std::exchange(play.errors, {}),
+                UnorderedElementsAre(
+                    failed, failed, AllOf(StartsWith("post error: "), EndsWith("/projDownloadInfo\nHTTP status 500"))));
 }
 
 class LandscapeHomeTest : public HomeTest {

@@ -271,10 +271,18 @@ protected:
 };
 
 TEST_F(LandscapeHomeTest, TheFacingPageTakesNoTouches) {
+    const auto tapFirstEntry = [&] { play.tap(play.toWindow(Object::findInScene("entry0")->position())); };
     returnTo(PageNo::kTopicSelect);
-    play.tap(play.toWindow(Object::findInScene("entry0")->position()));
+    tapFirstEntry();
     play.wait(3);
     EXPECT_EQ(play.app().page, PageNo::kTopicSelect);
+
+    // The same tap once the level menu has the focus.
+    play.tap("themes/life");
+    expectArrivalAt(PageNo::kGameSelect);
+    play.waitForInput();
+    tapFirstEntry();
+    EXPECT_TRUE(play.waitUntil([&] { return play.inGameScene(); }, 5));
 }
 
 class HomeMonkeyTest : public HomeTest, public testing::WithParamInterface<int> {};

@@ -106,7 +106,7 @@ Words Bake::keys() const {
     return {keys.begin(), keys.end()};
 }
 
-Words Bake::lines() {
+Words Bake::lines(const std::filesystem::path& out) {
     std::vector<const Sound*> spoken = wantedSounds();
     std::erase_if(spoken, [](const Sound* sound) { return sound->kind != Sound::Kind::Voice; });
     Words rows(spoken.size());
@@ -114,7 +114,12 @@ Words Bake::lines() {
         const Sound& line = *spoken[i];
         errors.attempt(line.source.where, [&] {
             const Yaml* limit = line.source.find("limit");
-            rows[i] = join({inFolder(line.folder, line.id), formatNumber(sounds.make(line).seconds, 2) + " s",
+            const Sounds::Made& made = sounds.make(line);
+            if (!out.empty()) {
+                std::filesystem::create_directories(out / line.folder);
+                writeFile(out / line.folder / (line.id + ".opus"), made.opus);
+            }
+            rows[i] = join({inFolder(line.folder, line.id), formatNumber(made.seconds, 2) + " s",
                             limit ? "limit " + limit->text() : "-", withoutReadings(line.source.at("text").text())},
                            "\t");
         });

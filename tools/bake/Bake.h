@@ -25,8 +25,9 @@ public:
     void writePack(const std::filesystem::path& file);
     // "section key" for all that is declared.
     Words keys() const;
-    // The length and limit of each spoken line.
-    Words lines();
+    // The length and limit of each spoken line; with `out`, each is also written there as the pack holds it, as
+    // `<folder>/<id>.opus`.
+    Words lines(const std::filesystem::path& out = {});
 
     Errors errors;
     Cache cache;

@@ -16,6 +16,7 @@ constexpr const char* usage = R"(usage: lumo-bake [--assets DIR] [--schema FILE]
   --props WORD                         search the props' names
   --keys [FOLDER]                      list the declared keys
   --lines [FOLDER]                     list each spoken line's length and limit
+  --speak DIR [FOLDER]                 the same, and write each line as the pack has it to DIR/FOLDER/ID.opus
 )";
 
 void print(const Words& lines, std::ostream& out = std::cout) {
@@ -64,9 +65,11 @@ bool runCommand(Settings settings, const std::string& command, const Words& argu
         return true;
     }
     const bool packs = command == "--pack" && arguments.size() == 1;
+    const bool speaks = command == "--speak" && (arguments.size() == 1 || arguments.size() == 2);
     const bool looks = (command == "--check" || command == "--keys" || command == "--lines") && arguments.size() <= 1;
-    if (!packs && !looks) throw std::runtime_error(usage);
+    if (!packs && !looks && !speaks) throw std::runtime_error(usage);
     if (looks && !arguments.empty()) settings.folder = join(split(arguments[0], "/"), "/");
+    if (speaks && arguments.size() == 2) settings.folder = join(split(arguments[1], "/"), "/");
 
     Bake bake(settings);
     if (packs) {
@@ -76,6 +79,7 @@ bool runCommand(Settings settings, const std::string& command, const Words& argu
     if (command == "--check") bake.check();
     if (command == "--keys") print(bake.keys());
     if (command == "--lines") print(bake.lines());
+    if (speaks) print(bake.lines(arguments[0]));
     print(bake.errors.messages(), std::cerr);
     return bake.errors.empty();
 }

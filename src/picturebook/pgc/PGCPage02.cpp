@@ -124,6 +124,7 @@ private:
             paiZiStates[i] = PCG02PaiZiState::Closes;
             leafIcon[i]->child(0)->color.a = 1;
             leafIcon[i]->child(1)->color.a = 0;
+            if (const ObjectRef done = paizis[i]->find("done")) done->color.a = 0;
         }
     }
 
@@ -231,6 +232,8 @@ private:
         co_await seconds(0.5f);
         Tween::fade(leafIcon[index]->child(0), 0, 0.5f);
         Tween::fade(leafIcon[index]->child(1), 1, 0.5f);
+        // The shut card keeps a tick, so that the child sees which leaves have told their stories.
+        if (const ObjectRef done = paizis[index]->find("done")) Tween::fade(done, 1, 0.5f);
         if (!alreadyFinish) play(LifePGC02_cardFinish);
     }
 

@@ -9,6 +9,8 @@ namespace {
 class LeafBook : public PictureBookTestOf<LeafWalk> {
 protected:
     float cardAngle(int card) const { return part("card" + std::to_string(card))->rotation; }
+    /// Whether a shut card shows the tick of a card that has been opened.
+    bool ticked(int card) const { return part("card" + std::to_string(card) + "/done")->color.a > 0.9f; }
 };
 
 TEST_F(LeafBook, PlaysFromTitleToStoneAndLeadsOn) {
@@ -35,6 +37,8 @@ TEST_F(LeafBook, CardsOpenOnlyWhenSwungFarEnoughAndTheLastToShutEndsThePage) {
     play.wait(22);
     EXPECT_EQ(cardAngle(1), 0) << "its story's end shuts a card";
     EXPECT_TRUE(play.heard("fan3"));
+    EXPECT_TRUE(ticked(0) && ticked(1));
+    EXPECT_FALSE(ticked(2) || ticked(3));
 
     watchCard(2);
     watchCard(0);
@@ -46,6 +50,7 @@ TEST_F(LeafBook, CardsOpenOnlyWhenSwungFarEnoughAndTheLastToShutEndsThePage) {
     play.key(InputEvent::Key::Space);
     play.wait(0.1f);
     EXPECT_FALSE(over());
+    EXPECT_FALSE(ticked(0)) << "played again, the cards start unopened";
     for (int card = 0; card < kCards; ++card) watchCard(card);
     expectPageFinished();
 }

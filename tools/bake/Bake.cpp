@@ -114,13 +114,15 @@ Words Bake::lines(const std::filesystem::path& out) {
         const Sound& line = *spoken[i];
         errors.attempt(line.source.where, [&] {
             const Yaml* limit = line.source.find("limit");
+            const Yaml* speaker = line.source.find("speaker");
             const Sounds::Made& made = sounds.make(line);
             if (!out.empty()) {
                 std::filesystem::create_directories(out / line.folder);
                 writeFile(out / line.folder / (line.id + ".opus"), made.opus);
             }
             rows[i] = join({inFolder(line.folder, line.id), formatNumber(made.seconds, 2) + " s",
-                            limit ? "limit " + limit->text() : "-", withoutReadings(line.source.at("text").text())},
+                            limit ? "limit " + limit->text() : "-", speaker ? speaker->text() : "narrator",
+                            withoutReadings(line.source.at("text").text())},
                            "\t");
         });
     });

@@ -15,7 +15,7 @@ constexpr const char* usage = R"(usage: lumo-bake [--assets DIR] [--schema FILE]
   --icon FILE.svg SIZE out.png         draw a whole SVG file as a square of SIZE pixels
   --props WORD                         search the props' names
   --keys [FOLDER]                      list the declared keys
-  --lines [FOLDER]                     list each spoken line's length and limit
+  --lines [FOLDER]                     list each spoken line's length, limit and speaker
   --speak DIR [FOLDER]                 the same, and write each line as the pack has it to DIR/FOLDER/ID.opus
 )";
 

@@ -117,6 +117,24 @@ TEST_F(HomeTest, NonsenseInTheSavedProfileIsShownAsDefaults) {
     EXPECT_EQ(textOf("userBirthday"), "1900年1月1日");
 }
 
+TEST_F(HomeTest, AProfileBeyondItsRangesIsReadIntoThemWithEveryStone) {
+    returnTo(PageNo::kGameSelect);
+    DataManager& data = DataManager::Ins();
+    data.SetBirthday({-5, 13, 40});
+    std::string longName;
+    for (int i = 0; i < 5000; ++i) longName += "豆";
+    data.SetName(longName);
+    for (int level = 0; level < LifeMax; ++level) data.SetAddStoneName(level);
+
+    play.restart();
+    play.page(PageNo::kStone);
+    play.wait(0.1f);
+    EXPECT_EQ(textOf("userBirthday"), "1900年12月31日");
+    EXPECT_EQ(textOf("userName"), "豆豆豆豆豆豆豆豆");
+    for (int level = 0; level < LifeMax; ++level)
+        EXPECT_TRUE(Object::findInScene("slot" + std::to_string(level))->find("stone")->activeSelf()) << level;
+}
+
 TEST_F(HomeTest, EveryStoneThatIsWonIsLitAndTellsItsStory) {
     returnTo(PageNo::kStone);
     for (int level = 0; level < LifeMax; ++level) {

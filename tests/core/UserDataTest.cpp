@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <random>
 
@@ -60,6 +61,22 @@ TEST_F(UserFile, MissingKeysAreZeroAndUnknownOnesIgnored) {
     EXPECT_EQ(store().userData.Month, 5) << "a whole number written as a fraction";
 }
 
+TEST_F(UserFile, ValuesBeyondTheirRangesAreReadIntoThem) {
+    restartWith(R"({"clotheName":-1,"Year":3000,"Month":2,"Day":30,"musicVol":7,"soundVol":-1,"playTime":5,)"
+                R"("restTime":99999,"stoneList":[0,13,200]})");
+    const UserData& data = store().userData;
+    EXPECT_EQ(data.clotheName, 0);
+    EXPECT_EQ((std::array{data.Year, data.Month, data.Day}), (std::array{2100, 2, 28}));
+    EXPECT_EQ((std::array{data.musicVol, data.soundVol}), (std::array{1.f, 0.f}));
+    EXPECT_EQ(data.playTime, GameGloble::MIN_PLAY_TIME_SEC);
+    EXPECT_EQ(data.restTime, GameGloble::MAX_REST_TIME_SEC);
+    EXPECT_EQ(data.stoneList, (std::vector{0, 13, 200})) << "every stone is kept";
+
+    restartWith(R"({"name":"一二三四五六七八九十","Year":2012,"Month":0,"Day":0})");
+    EXPECT_EQ(store().userData.name, "一二三四五六七八");
+    EXPECT_EQ((std::array{store().userData.Month, store().userData.Day}), (std::array{1, 1}));
+}
+
 TEST_F(UserFile, ADamagedOneIsKeptAside) {
     const std::string aside = std::string(DataManager::kFileName) + ".damaged";
     // Numbers beyond an integer's range included, which the parser would convert by an undefined cast.
@@ -114,7 +131,7 @@ TEST_F(UserFile, AProcessKilledWhileSavingLeavesAWholeRecord) {
         usleep(chance() % 8000);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        ASSERT_THAT(names, Contains(UserData::fromJson(savedText()).name));
+        ASSERT_THAT(names, Contains(saved()["name"].get<std::string>()));  // A long name is cut only as it is read.
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <csignal>
+#include <functional>
 #include <random>
 
 #include "CoreTest.h"
@@ -141,15 +142,26 @@ TEST_F(UserFile, AFullDiskKeepsTheOldRecordAndTheNextSaveCatchesUp) {
     getrlimit(RLIMIT_FSIZE, &roomy);
     const rlimit full{100, roomy.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    store().SetAddStoneName(2);
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_EQ(takeErrors().size(), 1u);
+    const auto whileFull = [&](const std::function<void()>& saves) {
+        setrlimit(RLIMIT_FSIZE, &full);
+        saves();
+        setrlimit(RLIMIT_FSIZE, &roomy);
+    };
+    whileFull([&] {
+        store().SetAddStoneName(2);
+        for (int second = 0; second < 5; ++second) {
+            store().userData.alreadyPlayTime = second;
+            store().SaveJson();
+        }
+    });
+    EXPECT_EQ(takeErrors().size(), 1u) << "one line, not one a second";
     EXPECT_EQ(saved()["stoneList"], json({1}));
     store().SetAddStoneName(3);
     EXPECT_EQ(saved()["stoneList"], json({1, 2, 3}));
+
+    whileFull([&] { store().SetAddStoneName(4); });
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(takeErrors().size(), 1u) << "full again after a save, it is told again";
 }
 
 }  // namespace

@@ -269,6 +269,28 @@ TEST_F(CoverTest, ANewVersionIsAnnouncedBeforeTheBookOpensAndANewLetterGetsARedD
     EXPECT_TRUE(Object::findInScene("redTip"));
 }
 
+// A 202 reply to the download links opens the gated login as the version is announced; the book waits for both.
+TEST_F(CoverTest, NoPageTurnsOrSpeaksBeneathTheLoginThatAReplyAsksFor) {
+    startWith({.status = 200, .body = R"({"code":200,"data":{"version":"6","notice":{"version":"2","img":""}}})"});
+    play.engine().services().http.setResponder([](const HttpRequest& request) {
+        const bool links = request.url.ends_with("/projDownloadInfo");
+        return HttpResponse{.status = 200,
+                            .body = links ? R"({"code":202,"msg":"log in"})"
+                                          : R"({"code":200,"data":{"version":"6","notice":{"version":"2"}}})"};
+    });
+    play.wait(20);
+    ASSERT_THAT(play.app().windows, UnorderedElementsAre("NoticeWnd", "VerifyWnd"));
+    play.tap("NoticeWnd/btnClose");
+    play.sounds.clear();
+    play.wait(5);
+    EXPECT_THAT(play.app().windows, ElementsAre("VerifyWnd"));
+    EXPECT_EQ(play.app().page, PageNo::kCover);
+    EXPECT_FALSE(play.heard("BGM")) << "the book's music waits too";
+
+    play.tap("VerifyWnd/bg/btnClose");
+    expectArrivalAt(PageNo::kLoading);
+}
+
 TEST_F(CoverTest, TheBookOpensWithoutTheServerAfterAWait) {
     startWith({.status = 500});
     play.wait(11);

@@ -63,14 +63,12 @@ TEST_F(UserFile, MissingKeysAreZeroAndUnknownOnesIgnored) {
 }
 
 TEST_F(UserFile, ValuesBeyondTheirRangesAreReadIntoThem) {
-    restartWith(R"({"clotheName":-1,"Year":3000,"Month":2,"Day":30,"musicVol":7,"soundVol":-1,"playTime":5,)"
-                R"("restTime":99999,"stoneList":[0,13,200]})");
+    restartWith(
+        R"({"clotheName":-1,"Year":3000,"Month":2,"Day":30,"musicVol":7,"soundVol":-1,"stoneList":[0,13,200]})");
     const UserData& data = store().userData;
     EXPECT_EQ(data.clotheName, 0);
     EXPECT_EQ((std::array{data.Year, data.Month, data.Day}), (std::array{2100, 2, 28}));
     EXPECT_EQ((std::array{data.musicVol, data.soundVol}), (std::array{1.f, 0.f}));
-    EXPECT_EQ(data.playTime, GameGloble::MIN_PLAY_TIME_SEC);
-    EXPECT_EQ(data.restTime, GameGloble::MAX_REST_TIME_SEC);
     EXPECT_EQ(data.stoneList, (std::vector{0, 13, 200})) << "every stone is kept";
 
     restartWith(R"({"name":"一二三四五六七八九十","Year":2012,"Month":0,"Day":0})");

@@ -101,12 +101,6 @@ void bringIntoRange(const Json& record, UserData& data) {
     if (holds("Day")) data.Day = std::clamp(data.Day, 1, Birthday::daysIn(data.Year, std::clamp(data.Month, 1, 12)));
     data.musicVol = std::clamp(data.musicVol, 0.f, 1.f);
     data.soundVol = std::clamp(data.soundVol, 0.f, 1.f);
-    if (holds("playTime")) {
-        data.playTime = std::clamp(data.playTime, GameGloble::MIN_PLAY_TIME_SEC, GameGloble::MAX_PLAY_TIME_SEC);
-    }
-    if (holds("restTime")) {
-        data.restTime = std::clamp(data.restTime, GameGloble::MIN_REST_TIME_SEC, GameGloble::MAX_REST_TIME_SEC);
-    }
 }
 
 }  // namespace

@@ -248,6 +248,7 @@ TEST_F(HomeTest, ASideTabActsOnlyWhileItIsOut) {
     play.wait(1);
     play.tap("settingBtn");
     EXPECT_THAT(play.app().windows, ElementsAre("VerifyWnd"));
+    EXPECT_TRUE(play.heard("askGrownUp"));
 }
 
 class CoverTest : public HomeTest {
@@ -264,6 +265,7 @@ TEST_F(CoverTest, ANewVersionIsAnnouncedBeforeTheBookOpensAndANewLetterGetsARedD
     play.wait(20);
     EXPECT_THAT(play.app().windows, ElementsAre("NoticeWnd"));
     EXPECT_EQ(play.app().page, PageNo::kCover);
+    EXPECT_TRUE(play.heard("newVersion"));
     play.tap("btnClose");
     expectArrivalAt(PageNo::kLoading);
     EXPECT_TRUE(Object::findInScene("redTip"));

@@ -261,4 +261,9 @@ void BookManager::releaseInput() {
     if (Time::now() + kTimeSlack >= m_inputDue) UIEventSystem->setEnabled(true);
 }
 
+void BookManager::endInputHolds() {
+    m_inputDue = Time::now();
+    UIEventSystem->setEnabled(true);
+}
+
 }  // namespace lumo

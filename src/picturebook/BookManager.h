@@ -33,6 +33,8 @@ public:
     void holdInput(float time);
     /// Switches input on, unless a hold is still running.
     void releaseInput();
+    /// Input back at once, whatever was held: for a way on that is shown, which must take the child's first touch.
+    void endInputHolds();
 
     /// Shows the stone collection in place of the pages.
     void NewStoneShow();

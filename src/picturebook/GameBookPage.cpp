@@ -207,7 +207,9 @@ Routine GameBookPage::showReward(OverAmimType type) {
     overAnim->setActive(false);
 }
 
+// The game is over, so what its last answer held input for is past: the way on takes the first touch.
 void GameBookPage::offerWayOn() {
+    book().endInputHolds();
     book().NextActivabtn();
     if (!inView()) return;
     if (selfPageType == PagePosType::Right) {

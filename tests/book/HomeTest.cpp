@@ -117,6 +117,24 @@ TEST_F(HomeTest, NonsenseInTheSavedProfileIsShownAsDefaults) {
     EXPECT_EQ(textOf("userBirthday"), "1900年1月1日");
 }
 
+TEST_F(HomeTest, AProfileBeyondItsRangesIsReadIntoThemWithEveryStone) {
+    returnTo(PageNo::kGameSelect);
+    DataManager& data = DataManager::Ins();
+    data.SetBirthday({-5, 13, 40});
+    std::string longName;
+    for (int i = 0; i < 5000; ++i) longName += "豆";
+    data.SetName(longName);
+    for (int level = 0; level < LifeMax; ++level) data.SetAddStoneName(level);
+
+    play.restart();
+    play.page(PageNo::kStone);
+    play.wait(0.1f);
+    EXPECT_EQ(textOf("userBirthday"), "1900年12月31日");
+    EXPECT_EQ(textOf("userName"), "豆豆豆豆豆豆豆豆");
+    for (int level = 0; level < LifeMax; ++level)
+        EXPECT_TRUE(Object::findInScene("slot" + std::to_string(level))->find("stone")->activeSelf()) << level;
+}
+
 TEST_F(HomeTest, EveryStoneThatIsWonIsLitAndTellsItsStory) {
     returnTo(PageNo::kStone);
     for (int level = 0; level < LifeMax; ++level) {
@@ -230,6 +248,7 @@ TEST_F(HomeTest, ASideTabActsOnlyWhileItIsOut) {
     play.wait(1);
     play.tap("settingBtn");
     EXPECT_THAT(play.app().windows, ElementsAre("VerifyWnd"));
+    EXPECT_TRUE(play.heard("askGrownUp"));
 }
 
 class CoverTest : public HomeTest {
@@ -246,9 +265,32 @@ TEST_F(CoverTest, ANewVersionIsAnnouncedBeforeTheBookOpensAndANewLetterGetsARedD
     play.wait(20);
     EXPECT_THAT(play.app().windows, ElementsAre("NoticeWnd"));
     EXPECT_EQ(play.app().page, PageNo::kCover);
+    EXPECT_TRUE(play.heard("newVersion"));
     play.tap("btnClose");
     expectArrivalAt(PageNo::kLoading);
     EXPECT_TRUE(Object::findInScene("redTip"));
+}
+
+// A 202 reply to the download links opens the gated login as the version is announced; the book waits for both.
+TEST_F(CoverTest, NoPageTurnsOrSpeaksBeneathTheLoginThatAReplyAsksFor) {
+    startWith({.status = 200, .body = R"({"code":200,"data":{"version":"6","notice":{"version":"2","img":""}}})"});
+    play.engine().services().http.setResponder([](const HttpRequest& request) {
+        const bool links = request.url.ends_with("/projDownloadInfo");
+        return HttpResponse{.status = 200,
+                            .body = links ? R"({"code":202,"msg":"log in"})"
+                                          : R"({"code":200,"data":{"version":"6","notice":{"version":"2"}}})"};
+    });
+    play.wait(20);
+    ASSERT_THAT(play.app().windows, UnorderedElementsAre("NoticeWnd", "VerifyWnd"));
+    play.tap("NoticeWnd/btnClose");
+    play.sounds.clear();
+    play.wait(5);
+    EXPECT_THAT(play.app().windows, ElementsAre("VerifyWnd"));
+    EXPECT_EQ(play.app().page, PageNo::kCover);
+    EXPECT_FALSE(play.heard("BGM")) << "the book's music waits too";
+
+    play.tap("VerifyWnd/bg/btnClose");
+    expectArrivalAt(PageNo::kLoading);
 }
 
 TEST_F(CoverTest, TheBookOpensWithoutTheServerAfterAWait) {

@@ -16,6 +16,7 @@ public:
     /// birthday (29 February 2020), each led by the guide hand, and the book turns to the theme page.
     void giveConsentAndFillInProfile() {
         ASSERT_TRUE(play.waitUntil([&] { return play.target("btnOk").has_value(); }, 30)) << "no consent window";
+        EXPECT_TRUE(play.heard("audio/comm/consent")) << "the child is told to fetch a grown-up";
         play.tap("btnOk");
         expectArrivalAt(PageNo::kLoading);
         expectArrivalAt(PageNo::kFirstSetting);

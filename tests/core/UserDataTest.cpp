@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <functional>
 #include <random>
 
 #include "CoreTest.h"
@@ -60,6 +62,20 @@ TEST_F(UserFile, MissingKeysAreZeroAndUnknownOnesIgnored) {
     EXPECT_EQ(store().userData.Month, 5) << "a whole number written as a fraction";
 }
 
+TEST_F(UserFile, ValuesBeyondTheirRangesAreReadIntoThem) {
+    restartWith(
+        R"({"clotheName":-1,"Year":3000,"Month":2,"Day":30,"musicVol":7,"soundVol":-1,"stoneList":[0,13,200]})");
+    const UserData& data = store().userData;
+    EXPECT_EQ(data.clotheName, 0);
+    EXPECT_EQ((std::array{data.Year, data.Month, data.Day}), (std::array{2100, 2, 28}));
+    EXPECT_EQ((std::array{data.musicVol, data.soundVol}), (std::array{1.f, 0.f}));
+    EXPECT_EQ(data.stoneList, (std::vector{0, 13, 200})) << "every stone is kept";
+
+    restartWith(R"({"name":"一二三四五六七八九十","Year":2012,"Month":0,"Day":0})");
+    EXPECT_EQ(store().userData.name, "一二三四五六七八");
+    EXPECT_EQ((std::array{store().userData.Month, store().userData.Day}), (std::array{1, 1}));
+}
+
 TEST_F(UserFile, ADamagedOneIsKeptAside) {
     const std::string aside = std::string(DataManager::kFileName) + ".damaged";
     // Numbers beyond an integer's range included, which the parser would convert by an undefined cast.
@@ -114,7 +130,7 @@ TEST_F(UserFile, AProcessKilledWhileSavingLeavesAWholeRecord) {
         usleep(chance() % 8000);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        ASSERT_THAT(names, Contains(UserData::fromJson(savedText()).name));
+        ASSERT_THAT(names, Contains(saved()["name"].get<std::string>()));  // A long name is cut only as it is read.
     }
 }
 
@@ -124,15 +140,26 @@ TEST_F(UserFile, AFullDiskKeepsTheOldRecordAndTheNextSaveCatchesUp) {
     getrlimit(RLIMIT_FSIZE, &roomy);
     const rlimit full{100, roomy.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    store().SetAddStoneName(2);
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_EQ(takeErrors().size(), 1u);
+    const auto whileFull = [&](const std::function<void()>& saves) {
+        setrlimit(RLIMIT_FSIZE, &full);
+        saves();
+        setrlimit(RLIMIT_FSIZE, &roomy);
+    };
+    whileFull([&] {
+        store().SetAddStoneName(2);
+        for (int second = 0; second < 5; ++second) {
+            store().userData.alreadyPlayTime = second;
+            store().SaveJson();
+        }
+    });
+    EXPECT_EQ(takeErrors().size(), 1u) << "one line, not one a second";
     EXPECT_EQ(saved()["stoneList"], json({1}));
     store().SetAddStoneName(3);
     EXPECT_EQ(saved()["stoneList"], json({1, 2, 3}));
+
+    whileFull([&] { store().SetAddStoneName(4); });
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(takeErrors().size(), 1u) << "full again after a save, it is told again";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "CoreTest.h"
 #include "core/app/AppHooks.h"
 #include "core/net/BundledReplies.h"
+#include "core/sound/AAudioMgr.h"
 #include "core/sound/BGMContreller.h"
 #include "core/ui/ResMgr.h"
 #include "core/window/NoticeWnd.h"
@@ -115,6 +116,31 @@ TEST_F(Windows, ConsentIsStoredAndARefusalQuits) {
     play.tap("btnOk");
     EXPECT_EQ(saved()["AgreeService"], true);
     EXPECT_THAT(open(), IsEmpty());
+}
+
+// A child of three cannot read that a grown-up is wanted, so these windows say it, once, and fall silent as they close.
+TEST_F(Windows, TheWindowsForGrownUpsSayAloudThatOneIsWanted) {
+    const struct {
+        std::function<void()> open;
+        const char* voice;
+        const char* closeButton;
+    } windowsForGrownUps[] = {
+        {AlertWndTools::openLoginWnd, "audio/comm/askGrownUp", "VerifyWnd/bg/btnClose"},
+        {AlertWndTools::openServiceWnd, "audio/comm/consent", "ServiceWnd/bg/btnOk"},
+        {[] { windows().showWnd(AlertWndMgr::NOTICE_WND); }, "audio/comm/newVersion", "NoticeWnd/btnClose"},
+    };
+    for (const auto& window : windowsForGrownUps) {
+        SCOPED_TRACE(window.voice);
+        play.sounds.clear();
+        window.open();
+        play.wait(0.5f);
+        window.open();
+        play.wait(0.1f);
+        EXPECT_EQ(std::ranges::count(play.sounds, std::string(window.voice)), 1) << "opened twice, it speaks once";
+        EXPECT_TRUE(AAudioMgr::getInstance().isPlaying(window.voice));
+        play.tap(window.closeButton);
+        EXPECT_FALSE(AAudioMgr::getInstance().isPlaying(window.voice));
+    }
 }
 
 TEST_F(Windows, TheNewVersionWindowOpensTheLinkAndThenLetsTheStartGoOn) {

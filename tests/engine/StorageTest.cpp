@@ -28,6 +28,11 @@ TEST(Storage, ReplacesAFileForItsOwnerOnlyAndKeepsEveryDamagedOne) {
     EXPECT_FALSE(storage.exists("save"));
     EXPECT_EQ(storage.read("save.damaged"), "first");
     EXPECT_EQ(storage.read("save.damaged2"), "second");
+
+    std::ofstream(dir / "new/save") << "written by another, readable by all";
+    fs::permissions(dir / "new/save", fs::perms::all);
+    EXPECT_TRUE(storage.moveAside("save"));
+    EXPECT_EQ(fs::status(dir / "new/save.damaged3").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // A limit on the file size cuts the write short: by killing the process, or as a full disk would.
@@ -86,6 +91,32 @@ TEST(Storage, AFailedWriteInTheBackgroundIsReportedAndLeavesTheOldContent) {
     EXPECT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(storage.read("save"), "old");
     EXPECT_TRUE(storage.flush());
+}
+
+// The app saves every second; a disk that stays full must not fill the log as well.
+TEST(Storage, FailuresAfterTheFirstAreQuietUntilAWriteSucceedsAgain) {
+    for (const auto writes : {Storage::Writes::AtOnce, Storage::Writes::InBackground}) {
+        const TempDir dir;
+        const LogCapture log;
+        Storage storage(dir.path(), writes);
+        const auto saveThrice = [&] {
+            for (int i = 0; i < 3; ++i) {
+                storage.write("save", "new");
+                storage.flush();
+            }
+        };
+        fs::create_directory(dir / "save.tmp");
+        saveThrice();
+        EXPECT_EQ(log.errors.size(), 1u);
+
+        fs::remove(dir / "save.tmp");
+        ASSERT_TRUE(storage.write("save", "saved"));
+        ASSERT_TRUE(storage.flush());
+        fs::create_directory(dir / "save.tmp");
+        saveThrice();
+        EXPECT_EQ(log.errors.size(), 2u) << "a failure after a success is told again";
+        EXPECT_EQ(storage.read("save"), "saved");
+    }
 }
 
 }  // namespace

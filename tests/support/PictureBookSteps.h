@@ -61,7 +61,10 @@ public:
         const Probe::State now = play.app();
         ASSERT_TRUE(play.waitUntil([] { return book().currentGamePage()->state == PageState::Over; })) << "not over";
         EXPECT_TRUE(recorded(now.level, now.page));
-        play.waitForTarget(now.page % 2 == 0 ? "leftNextBtn" : "rigthNextBtn");
+        // What is shown takes a touch: a way on that came while input was still held would lose the child's tap.
+        const std::string_view wayOn = now.page % 2 == 0 ? "leftNextBtn" : "rigthNextBtn";
+        ASSERT_TRUE(play.waitUntil([&] { return play.target(wayOn).has_value(); })) << wayOn << " is not shown";
+        EXPECT_TRUE(play.inputOn()) << wayOn << " is shown but takes no touch";
     }
 
     // The two buttons of the popup after a quiz.

@@ -22,6 +22,8 @@ namespace {
 constexpr float COVER_ANIM_TIME = 3;
 /// How long the closed book waits for the version.
 constexpr float WAIT_MAX_TIME = 8.5f;
+/// How often the closed book looks whether the windows over it have gone.
+constexpr float WINDOW_POLL_TIME = 0.1f;
 
 constexpr float MOVE_ANIM_TIME = 1;
 constexpr float AUTO_CLOSE_TIME = 2;
@@ -104,6 +106,12 @@ void CoverPageA::start() {
 }
 
 void CoverPageA::BGBtnDownEvent() {
+    // No page turns or speaks beneath an open window, such as the login that a reply asked for meanwhile.
+    if (AlertWndMgr::getInstance().isShowingWnd()) {
+        TimerMgr::getInstance().AddTimerTask(
+            this, [this] { BGBtnDownEvent(); }, WINDOW_POLL_TIME);
+        return;
+    }
     BookMgr& book = BookMgr::getInstance();
     const bool hasProfile = TipsManager::IsPlayed(TipsEventType::MainPlayerSeting);
     if (book.getCurPageNo() == PageNo::kCover) book.toPageAnim(hasProfile ? PageNo::kTopicSelect : PageNo::kLoading);

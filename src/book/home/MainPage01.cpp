@@ -23,11 +23,6 @@ namespace {
 constexpr int kNoField = -1;
 constexpr float kGuideDelay = 0.5f;
 
-int daysIn(int year, int month) {
-    const std::chrono::day last = (std::chrono::year(year) / month / std::chrono::last).day();
-    return static_cast<int>(static_cast<unsigned>(last));
-}
-
 }  // namespace
 
 void MainPage01::fields(Fields& field) {
@@ -198,7 +193,7 @@ void MainPage01::showAvatar(int index) {
 /// A day that the chosen month does not have falls back to the first.
 void MainPage01::showDate() {
     if (month < 1 || month > std::ssize(monthToggles)) month = 1;
-    const int days = daysIn(yearInpuyField->year(), month);
+    const int days = Birthday::daysIn(yearInpuyField->year(), month);
     if (day < 1 || day > days) day = 1;
     for (int i = 0; i < std::ssize(monthToggles); ++i) monthToggles[i]->setOn(i + 1 == month);
     for (int i = 0; i < std::ssize(dayToggles); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/UserData.h"
 #include "engine/draw/Graphics.h"
 #include "engine/input/PointerHandler.h"
 
@@ -8,8 +9,8 @@ namespace lumo {
 /// The birth-year wheel: a strip of years that follows the finger and settles on the one nearest its middle.
 class UIHuaDongNum : public PointerHandler {
 public:
-    static constexpr int minYear = 1900;
-    static constexpr int maxYear = 2100;
+    static constexpr int minYear = Birthday::kFirstYear;
+    static constexpr int maxYear = Birthday::kLastYear;
 
     int year() const;
     /// At once, and without notice.

@@ -1,5 +1,7 @@
 #include "core/data/UserData.h"
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -78,7 +80,35 @@ Json write(const std::optional<std::string>& member) {
     return member ? Json(*member) : Json();
 }
 
+void cutToCharacters(std::string& utf8, int characters) {
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const bool startsCharacter = (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80;
+        if (startsCharacter && characters-- == 0) {
+            utf8.resize(at);
+            return;
+        }
+    }
+}
+
+/// What the file holds is brought into the ranges that the app itself stores; a key that is missing keeps its zero.
+void bringIntoRange(const Json& record, UserData& data) {
+    const auto holds = [&](const char* key) { return record.contains(key); };
+    const int avatars = static_cast<int>(ClotheName::G) + 1;
+    if (data.clotheName < 0 || data.clotheName >= avatars) data.clotheName = 0;
+    if (data.name) cutToCharacters(*data.name, UserData::kNameCharacters);
+    if (holds("Year")) data.Year = std::clamp(data.Year, Birthday::kFirstYear, Birthday::kLastYear);
+    if (holds("Month")) data.Month = std::clamp(data.Month, 1, 12);
+    if (holds("Day")) data.Day = std::clamp(data.Day, 1, Birthday::daysIn(data.Year, std::clamp(data.Month, 1, 12)));
+    data.musicVol = std::clamp(data.musicVol, 0.f, 1.f);
+    data.soundVol = std::clamp(data.soundVol, 0.f, 1.f);
+}
+
 }  // namespace
+
+int Birthday::daysIn(int year, int month) {
+    const std::chrono::day last = (std::chrono::year(year) / month / std::chrono::last).day();
+    return static_cast<int>(static_cast<unsigned>(last));
+}
 
 UserData UserData::fromJson(const std::string& text) {
     const Json record = Json::parse(text);
@@ -90,6 +120,7 @@ UserData UserData::fromJson(const std::string& text) {
         const auto value = record.find(key);
         read(value == record.end() ? none : *value, member);
     });
+    bringIntoRange(record, data);
     return data;
 }
 

@@ -37,6 +37,12 @@ inline std::string pictureBookLayout(int level) {
 enum class ClotheName { A, B, C, D, E, F, G };
 
 struct Birthday {
+    /// The years that the birthday's wheel offers.
+    static constexpr int kFirstYear = 1900;
+    static constexpr int kLastYear = 2100;
+    /// The days of a month of the Gregorian calendar.
+    static int daysIn(int year, int month);
+
     int Year;
     int Month;
     int Day;
@@ -56,8 +62,13 @@ inline constexpr int GUIDE_PAGE_MAX = 6;
 struct UserData {
     /// Keys that are missing take the zero of their type. Throws if the text is not such a record, or holds a number
     /// beyond what its field holds.
+    /// A value beyond what the app could have stored is brought into its range, and a nickname cut to
+    /// `kNameCharacters`.
     static UserData fromJson(const std::string& text);
     std::string toJson() const;
+
+    /// As many as the nickname's field takes.
+    static constexpr int kNameCharacters = 8;
 
     int clotheName = 0;
     std::optional<std::string> name;

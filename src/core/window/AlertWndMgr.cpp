@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/GameApp.h"
+#include "core/sound/AAudioMgr.h"
 #include "core/ui/BookTools.h"
 #include "core/ui/ResMgr.h"
 #include "core/ui/TouchIgnore.h"
@@ -88,6 +89,7 @@ void AlertWndMgr::closeWnd(std::string name) {
         Log::info("qvtest scriptName=" + name);
         std::erase(wndObjList, wnd);
         guarded([&] { wnd->close(); });
+        AAudioMgr::getInstance().releaseSound(wnd->m_voice);
         wnd->object()->destroy();
     }
     if (isShowingWnd()) return wndToTop(wndObjList.back());

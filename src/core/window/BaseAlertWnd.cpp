@@ -1,10 +1,16 @@
 #include "core/window/BaseAlertWnd.h"
 
+#include "core/sound/AAudioMgr.h"
 #include "core/sound/PublickSoundsController.h"
 #include "core/window/AlertWndMgr.h"
 #include "engine/draw/Graphics.h"
 
 namespace lumo {
+
+void BaseAlertWnd::speak(const std::string& voiceKey) {
+    AAudioMgr::getInstance().releaseSound(m_voice);
+    m_voice = AAudioMgr::getInstance().playSound(voiceKey, AAudioMgr::SOUND_TYPE_ONLY);
+}
 
 void BaseAlertWnd::doClose() {
     PublickSoundsController::Ins->PlayUserOnClick();

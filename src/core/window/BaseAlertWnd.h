@@ -22,10 +22,14 @@ protected:
     /// The object at a path in the window's layout. Throws if there is none.
     ObjectRef child(std::string_view path) const;
     void setText(std::string_view path, std::string text) const;
+    /// Says the window's message for a child who cannot read it, in place of every other sound; it ends with the
+    /// window.
+    void speak(const std::string& voiceKey);
 
 private:
     friend class AlertWndMgr;
     std::string m_wndName;
+    int m_voice = 0;
 };
 
 }  // namespace lumo

@@ -10,6 +10,7 @@ namespace lumo {
 void NoticeWnd::initSelf() {
     BookTools::TriggerAddAction(child("btnClose"), [this] { onCloseBtnClick(); });
     BookTools::TriggerAddAction(child("btnUpdate"), [this] { onUpdateBtnClick(); });
+    speak("audio/comm/newVersion");
 }
 
 void NoticeWnd::setCloseAction(Owner owner, Action action) {

@@ -46,6 +46,7 @@ void ServiceWnd::initSelf() {
         // Nothing may reach a server before consent, so these are the terms that came with the app.
         showHtml(bundledPrivacyText());
     });
+    speak("audio/comm/consent");
 }
 
 void ServiceWnd::onClickOk() {

@@ -38,6 +38,7 @@ void VerifyWnd::initSelf() {
     }
     BookTools::TriggerAddAction(child("bg/btnClose"), [this] { doClose(); });
     BookTools::stopAllAnimAndSound(GameApp::getInstance()->getWndLayer());
+    speak("audio/comm/askGrownUp");
 }
 
 void VerifyWnd::setTarget(std::string wndName, const std::string& tips) {

@@ -1,6 +1,7 @@
 #include "engine/platform/Storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -31,12 +32,24 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view content) {
     return ::close(fd) == 0 && flushed;
 }
 
+/// A rename is only lasting once the folder that holds the name has reached the disk.
+bool syncFolder(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Some file systems cannot sync a folder and say so; there is nothing more to be done there.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    return ::close(fd) == 0 && synced;
+}
+
 /// Through a temporary file that is flushed and renamed. What went wrong, if anything.
 std::optional<std::string> replaceFile(const std::filesystem::path& directory, const std::string& name,
                                        std::string_view content) {
     const auto file = directory / name;
     const auto temporary = directory / (name + ".tmp");
-    if (writeNewFile(temporary, content) && ::rename(temporary.c_str(), file.c_str()) == 0) return std::nullopt;
+    if (writeNewFile(temporary, content) && ::rename(temporary.c_str(), file.c_str()) == 0) {
+        if (syncFolder(directory)) return std::nullopt;
+        return "cannot save " + file.string() + ": " + std::strerror(errno);
+    }
     const std::string reason = std::strerror(errno);
     ::unlink(temporary.c_str());
     return "cannot save " + file.string() + ": " + reason;
@@ -73,7 +86,9 @@ std::optional<std::string> Storage::read(const std::string& name) const {
 bool Storage::write(const std::string& name, std::string_view content) {
     if (!m_writer.joinable()) {
         const std::optional<std::string> failure = replaceFile(m_directory, name, content);
-        if (failure) Log::error(*failure);
+        const std::lock_guard lock(m_mutex);
+        noteOutcome(failure);
+        reportFailures();
         return !failure;
     }
     const std::lock_guard lock(m_mutex);
@@ -87,7 +102,10 @@ bool Storage::moveAside(const std::string& name) {
     settle(name);
     std::string aside = name + ".damaged";
     for (int n = 2; exists(aside); ++n) aside = name + ".damaged" + std::to_string(n);
-    return ::rename((m_directory / name).c_str(), (m_directory / aside).c_str()) == 0;
+    const auto kept = m_directory / aside;
+    // The damaged file may have been readable by others, and it may hold the login's token.
+    return ::rename((m_directory / name).c_str(), kept.c_str()) == 0 && ::chmod(kept.c_str(), S_IRUSR | S_IWUSR) == 0 &&
+           syncFolder(m_directory);
 }
 
 bool Storage::flush() {
@@ -101,9 +119,15 @@ void Storage::settle(const std::string& name) const {
     m_changed.wait(lock, [&] { return !m_waiting.contains(name) && m_writing != name; });
 }
 
+void Storage::noteOutcome(const std::optional<std::string>& failure) {
+    if (failure && !m_failing) m_failures.push_back(*failure);
+    m_failing = failure.has_value();
+    m_failedSinceReport |= m_failing;
+}
+
 bool Storage::reportFailures() {
-    for (const std::string& failure : m_failures) Log::error(failure);
-    return std::exchange(m_failures, {}).empty();
+    for (const std::string& failure : std::exchange(m_failures, {})) Log::error(failure);
+    return !std::exchange(m_failedSinceReport, false);
 }
 
 void Storage::writeInBackground(std::stop_token stop) {
@@ -115,7 +139,7 @@ void Storage::writeInBackground(std::stop_token stop) {
         const std::optional<std::string> failure = replaceFile(m_directory, next.key(), next.mapped());
         lock.lock();
         m_writing.reset();
-        if (failure) m_failures.push_back(*failure);
+        noteOutcome(failure);
         m_changed.notify_all();
     }
 }

@@ -28,11 +28,12 @@ public:
     bool exists(const std::string& name) const;
     /// Nothing if the file is missing or unreadable.
     std::optional<std::string> read(const std::string& name) const;
-    /// Leaves the old or the new content, whenever the process dies, readable by the owner only. A failure is logged.
+    /// Leaves the old or the new content, whenever the process dies or the power fails, readable by the owner only. A
+    /// failure is logged, but not those that follow it until a write succeeds again, as on a full disk.
     /// In the background the content is only handed over, and true; of several writes to a file that wait, the last
     /// is the one written, and a failure is logged by the next call from the app's thread.
     bool write(const std::string& name, std::string_view content);
-    /// Keeps a damaged file as "<name>.damaged", or "<name>.damaged2" and so on if that is taken.
+    /// Keeps a damaged file as "<name>.damaged", or "<name>.damaged2" and so on if that is taken, for the owner only.
     bool moveAside(const std::string& name);
     /// Returns once every write handed over has reached the disk, or failed. False if one failed since the last call.
     bool flush();
@@ -41,6 +42,8 @@ private:
     void writeInBackground(std::stop_token stop);
     /// Until the file has no write waiting for it, so that it reads as the app last wrote it.
     void settle(const std::string& name) const;
+    /// With the lock held: a failure is kept for the log only if the write before it succeeded.
+    void noteOutcome(const std::optional<std::string>& failure);
     /// With the lock held.
     bool reportFailures();
 
@@ -52,6 +55,9 @@ private:
     /// The file that is being written now, if any.
     std::optional<std::string> m_writing;
     std::vector<std::string> m_failures;
+    /// The last write failed.
+    bool m_failing = false;
+    bool m_failedSinceReport = false;
     std::jthread m_writer;
 };
 

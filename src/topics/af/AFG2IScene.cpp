@@ -108,6 +108,7 @@ void AFG2IScene::onEvent(EUIEvent eId, const EventArgs& objs) {
         case AFG2IT_ON_BEGIN_DRAG_CARD: m_content.setState(AFG2ISceneContent::STATE_INACTIVE); break;
         case AFG2IT_ON_CARD_OPEN: showContent(); break;
         case AFG2IT_ON_CONTENT_ACITVE_COMPLETE:
+            m_contentSeen = true;
             m_obj->setSiblingIndex(0);
             m_card.toClose(true);
             break;
@@ -122,8 +123,10 @@ void AFG2IScene::showContent() {
     m_content.setState(AFG2ISceneContent::STATE_ACTIVE);
 }
 
+// A fish watched to its end counts however its board then shuts: the child may catch it as it falls and let it go.
 void AFG2IScene::onCardClose(bool contentComplete) {
-    if (!contentComplete || m_finish) return;
+    if (!(contentComplete || m_contentSeen) || m_iconLit) return;
+    m_iconLit = true;
     Kit::playSound(ACTIVE_SOUND_PATH);
     m_card.lightIcon();
 }

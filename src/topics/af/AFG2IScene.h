@@ -71,6 +71,8 @@ private:
     AFG2ISceneCard m_card;
     AFG2ISceneContent m_content;
     int m_sceneNo = 0;
+    bool m_contentSeen = false;
+    bool m_iconLit = false;
     bool m_finish = false;
 };
 

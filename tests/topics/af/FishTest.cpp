@@ -108,6 +108,27 @@ TEST_F(FishTest, ABoardCaughtAsItFallsShutOpensAgain) {
     EXPECT_TRUE(play.waitUntil([&] { return play.heard(kIconSound); }));
 }
 
+TEST_F(FishTest, AWatchedBoardCaughtAsItFallsShutAndLetGoCounts) {
+    play.page(kKinds);
+    play.waitForTarget(board(1));
+    lift(1, 0.7f);
+    ASSERT_TRUE(play.waitUntil([&] { return !play.inputOn(); }));
+    play.waitForInput();  // The fish has been shown; the board falls shut.
+    play.wait(0.4f);
+    const Vec2 grip = play.waitForTarget("uiLayer/card").at;
+    play.down(grip);
+    play.move(grip + Vec2(15, 0));
+    play.move(grip);
+    play.up();
+    EXPECT_TRUE(play.waitUntil([&] { return play.heard("牌子合上"); }));
+    EXPECT_TRUE(play.waitUntil([&] { return play.heard(kIconSound); }));
+
+    play.sounds.clear();
+    lookBehind(1);
+    play.wait(1);
+    EXPECT_FALSE(play.heard(kIconSound)) << "a board lights once";
+}
+
 TEST_F(FishTest, TheStoryQuizPlayedFirstLeadsBackToTheFirstGame) {
     saved().SetAddTipsEventType(TipsEventType::GameLife_AF05);
     play.page(kStoryQuiz);

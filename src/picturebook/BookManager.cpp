@@ -91,6 +91,7 @@ void BookManager::BookUpdate() {
     pagePosType = page_nowNum % 2 == 0 ? PagePosType::Left : PagePosType::Right;
     showSpread();
     keepNearPicturesReady();
+    if (!m_underLeaf) readyUncoveredPage();
     muteOtherPages();
     if (!m_moving) Book->localPosition.x = pagePosType == PagePosType::Left ? 0 : -kPageWidth;
 
@@ -103,7 +104,8 @@ void BookManager::BookUpdate() {
 
 void BookManager::showSpread() {
     for (int i = 0; i < std::ssize(pageArr_UI); ++i) {
-        pageArr_UI[i]->setActive(i / 2 == page_nowNum / 2 || pageArr_UI[i] == m_underLeaf);
+        const ObjectRef& page = pageArr_UI[i];
+        page->setActive(i / 2 == page_nowNum / 2 || page == m_underLeaf || page == m_uncovered);
     }
 }
 
@@ -159,8 +161,42 @@ void BookManager::LastPage() {
     PageChangeUpdate(-1);
 }
 
+ObjectRef BookManager::uncoveredBy(int num) const {
+    const int left = page_nowNum + num;
+    const int uncovered = left + 1;
+    if (num == 0 || left / 2 == page_nowNum / 2 || left == std::ssize(pageArr_UI) - 1 || left < 0 ||
+        uncovered >= std::ssize(pageArr_UI)) {
+        return nullptr;
+    }
+    return pageArr_UI[uncovered];
+}
+
+void BookManager::readyUncoveredPage() {
+    const ObjectRef next = pagePosType == PagePosType::Right ? uncoveredBy(likelyTurn()) : nullptr;
+    if (next == m_uncovered) return;
+    unparkUncoveredPage();
+    m_uncovered = next;
+    if (!next) return;
+    // Beyond the screen it is still drawn, and last of the pages, so that no page that hides the screen hides it.
+    layFlat(next, pages_Parent, kPageWidth);
+    next->localPosition.y = kParkedY;
+    next->setActive(true);
+}
+
+void BookManager::unparkUncoveredPage() {
+    if (!m_uncovered) return;
+    m_uncovered->localPosition.y = 0;
+    m_uncovered->setActive(false);
+    m_uncovered = nullptr;
+}
+
 void BookManager::turnLeaf(int num) {
     m_underLeaf = pageArr_UI.at(page_nowNum - 1);
+    if (m_uncovered && m_uncovered == uncoveredBy(num)) {
+        layFlat(m_uncovered, pages_Parent, kPageWidth);
+    } else {
+        unparkUncoveredPage();
+    }
     layFlat(page_now, rightPagebg, kPageWidth / 2);
     GameMgr::getInstance()->setCameraOrthographic(false);
     PublickSoundsController::Ins->PlayRightNextPage();
@@ -176,8 +212,8 @@ void BookManager::showBackOfLeaf(int num) {
     layFlat(page_now, rightPagebg, kPageWidth / 2);
     page_now->yaw = kHalfTurn;
 
-    // The page that the leaf has uncovered would otherwise pop onto blank paper.
-    if (page_nowNum + 1 < std::ssize(pageArr_UI)) {
+    // One not made ready would otherwise pop onto blank paper.
+    if (page_nowNum + 1 < std::ssize(pageArr_UI) && pageArr_UI[page_nowNum + 1] != m_uncovered) {
         const ObjectRef uncovered = pageArr_UI[page_nowNum + 1];
         uncovered->color.a = 0;
         Tween::fade(uncovered, 1, kFadeInTime);
@@ -188,6 +224,7 @@ void BookManager::layLeafDown() {
     layFlat(page_now, pages_Parent, 0);
     rightPagebg->yaw = 0;
     m_underLeaf = nullptr;
+    m_uncovered = nullptr;
     m_moving = false;
     showSpread();
     GameMgr::getInstance()->setCameraOrthographic(true);

@@ -67,6 +67,9 @@ protected:
     /// The tree whose children are the pages.
     virtual ObjectRef loadPageSet() = 0;
     virtual void onLastPageReached() {}
+    /// The leaf turn that the child will most likely make from the current right page, as `NextPage` takes it; 0
+    /// where none turns to another spread.
+    virtual int likelyTurn() const { return 0; }
     virtual void showPages(bool show);
     virtual void closeStoneView();
 
@@ -86,6 +89,12 @@ private:
     void muteOtherPages() const;
     void beginMove();
     void slideOn();
+    /// The page that a turn by `num` uncovers under the leaf, or null.
+    ObjectRef uncoveredBy(int num) const;
+    /// While the child is on a right page, the page that the likely turn uncovers is drawn out of sight, so that its
+    /// pictures are uploaded in what frames leave of their budgets and it lies ready under the leaf.
+    void readyUncoveredPage();
+    void unparkUncoveredPage();
     void turnLeaf(int num);
     void showBackOfLeaf(int num);
     void layLeafDown();
@@ -99,6 +108,8 @@ private:
     std::set<int> activationPageList;
     /// The left page that the turning leaf is about to cover.
     ObjectRef m_underLeaf;
+    /// The page that the turning leaf uncovers, or that the likely turn will: parked out of sight until the turn.
+    ObjectRef m_uncovered;
     bool m_moving = false;
     double m_inputDue = 0;
 };

@@ -181,13 +181,24 @@ void GameBookManager::NextActivabtn() {
     }
 }
 
+int GameBookManager::nextTurn() const {
+    const bool firstQuizOpen = !DataManager::Ins().isQGameOver(GameGloble::Ins().levelindex, kFirstQuizPage);
+    return page_nowNum == kSecondQuizPage && firstQuizOpen ? kFirstInfoPage - kSecondQuizPage : 1;
+}
+
+int GameBookManager::likelyTurn() const {
+    // On the choice page the first game is the likelier; on a quiz page the popup's next button turns as it will
+    // once it is shown.
+    if (page_nowNum < kFirstQuizPage) return 1;
+    return isTopicGameOver() ? 0 : nextTurn();
+}
+
 void GameBookManager::rigthNextBtnction() {
     if (isTopicGameOver()) {
         toNextTopicGame();
         return;
     }
-    const bool firstQuizOpen = !DataManager::Ins().isQGameOver(GameGloble::Ins().levelindex, kFirstQuizPage);
-    toNextPageCore(page_nowNum == kSecondQuizPage && firstQuizOpen ? kFirstInfoPage - kSecondQuizPage : 1);
+    toNextPageCore(nextTurn());
 }
 
 void GameBookManager::toNextPageCore(int num) {

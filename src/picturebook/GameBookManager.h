@@ -54,6 +54,7 @@ private:
     void BookUpdate() override;
     ObjectRef loadPageSet() override;
     void onLastPageReached() override { toNextTopicGame(); }
+    int likelyTurn() const override;
     void showPages(bool show) override;
     void closeStoneView() override;
 
@@ -64,6 +65,8 @@ private:
     void LeftNextBtnAction();
     void rigthLastBtnction();
     void rigthNextBtnction();
+    /// Where the popup's next button turns, the book's topic being open.
+    int nextTurn() const;
     void toNextPageCore(int num);
     void toNextTopicGame();
     Routine NextGame();

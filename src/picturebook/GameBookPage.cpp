@@ -1,5 +1,7 @@
 #include "picturebook/GameBookPage.h"
 
+#include <utility>
+
 #include "core/app/GameGloble.h"
 #include "core/data/DataManager.h"
 #include "core/guide/TipsManager.h"
@@ -46,6 +48,15 @@ void GameBookPage::takeTitleCard(Ref<GameTitle> card) {
     gameTitle = card;
     card->startBtn->reset();
     card->title->reset();
+    if (std::exchange(m_awakeOnCard, false)) PageAwake();
+}
+
+void GameBookPage::onStart() {
+    if (gameTitle) {
+        PageAwake();
+    } else {
+        m_awakeOnCard = true;
+    }
 }
 
 void GameBookPage::PageAwake() {

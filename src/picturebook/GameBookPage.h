@@ -142,7 +142,8 @@ protected:
     }
 
     void onAwake() override;
-    void onStart() override { PageAwake(); }
+    /// A page shown ahead of its spread, such as under a turning leaf, wakes once it has its title card.
+    void onStart() override;
 
     Ref<GameTitle> gameTitle;
     /// The page's children of these names, unless the layout says otherwise.
@@ -164,6 +165,7 @@ private:
     bool m_closed = false;
     bool m_ending = false;
     bool m_endOnReturn = false;
+    bool m_awakeOnCard = false;
 };
 
 }  // namespace lumo

@@ -1,8 +1,12 @@
+#include <chrono>
+
 #include "core/app/GameApp.h"
 #include "core/guide/TipsManager.h"
 #include "core/ui/BookTools.h"
 #include "engine/Services.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Picture.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/Scene.h"
 #include "picturebook/PageParts.h"
 #include "support/PictureBookTest.h"
@@ -288,6 +292,43 @@ TEST_F(BookEngine, TheSpaceBarReplaysOnlyAPageThatAsksForIt) {
     page(2).replayOnSpace = true;
     play.key(InputEvent::Key::Space);
     EXPECT_EQ(page(2).state, PageState::Many);
+}
+
+// Where every frame is drawn, the page that the turning leaf will uncover is uploaded while the child is still on the
+// page before, in what the frames leave of their budgets: it lies whole under the leaf from the turn's first frame,
+// and the turn makes none of its textures.
+TEST_F(BookEngine, ThePageUnderTheTurningLeafIsReadyBeforeTheTurn) {
+    play.platform().display().likeAWindow = true;
+    play.book(LifeTT, 1);
+    const ObjectRef under = book().pageArr_UI.at(3);
+    const std::vector<PictureRef> pictures = Layout::picturesIn(*under);
+    const auto textured = [&] {
+        return std::ranges::count_if(pictures, [](const auto& p) { return p->hasTexture(); });
+    };
+    const auto drawnFrame = [&] {
+        play.frame();
+        play.draw();
+    };
+    // Until its pictures, decoded on workers, have stopped coming.
+    const auto start = std::chrono::steady_clock::now();
+    for (auto [last, steady] = std::pair{textured(), 0}; steady < 60; ++steady) {
+        drawnFrame();
+        const bool early = std::chrono::steady_clock::now() - start < std::chrono::seconds(2);
+        if (textured() != last || early) steady = 0;
+        last = textured();
+        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    }
+    const long ready = textured();
+    EXPECT_GT(ready, 0);
+
+    play.tap("page1/game1");
+    while (!book().isMoving()) drawnFrame();
+    drawnFrame();
+    EXPECT_TRUE(under->activeInHierarchy());
+    EXPECT_EQ(under->color.a, 1);
+    EXPECT_EQ(under->localPosition.y, 0);
+    for (int frame = 0; frame < 18; ++frame) drawnFrame();
+    EXPECT_EQ(textured(), ready);
 }
 
 TEST_F(BookEngine, AMissingBookOffersTheWayBack) {

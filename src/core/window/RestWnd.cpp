@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/data/DataManager.h"
-#include "core/sound/AAudioMgr.h"
 #include "core/ui/BookTools.h"
 #include "core/window/AlertWndMgr.h"
 
@@ -21,7 +20,7 @@ std::string twoDigits(std::int64_t number) {
 void RestWnd::initSelf() {
     BookTools::ButtonAddScaleAction(child("bg/btnClose"), AlertWndTools::openRestResultWnd);
     // The child cannot read why the game has stopped.
-    AAudioMgr::getInstance().playSound("audio/comm/restTime", AAudioMgr::SOUND_TYPE_ONLY);
+    speak("audio/comm/restTime");
     onUpdate();
 }
 

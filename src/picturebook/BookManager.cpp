@@ -220,6 +220,11 @@ void BookManager::showBackOfLeaf(int num) {
     }
 }
 
+void BookManager::fadeInUnderLeaf(const ObjectRef& part) const {
+    part->color.a = 0;
+    Tween::fade(part, 1, kFadeInTime);
+}
+
 void BookManager::layLeafDown() {
     layFlat(page_now, pages_Parent, 0);
     rightPagebg->yaw = 0;

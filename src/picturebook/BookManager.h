@@ -70,6 +70,8 @@ protected:
     /// The leaf turn that the child will most likely make from the current right page, as `NextPage` takes it; 0
     /// where none turns to another spread.
     virtual int likelyTurn() const { return 0; }
+    /// Fades in a part laid on the page that the turning leaf uncovers, where it would otherwise pop into view.
+    void fadeInUnderLeaf(const ObjectRef& part) const;
     virtual void showPages(bool show);
     virtual void closeStoneView();
 

@@ -134,18 +134,21 @@ void GameBookManager::BookUpdate() {
 
 void GameBookManager::dressSpread() {
     const int left = page_nowNum / 2 * 2;
-    const auto dress = [](ObjectRef page, Ref<GameTitle> card, ObjectRef button) {
+    const auto dress = [this](ObjectRef page, Ref<GameTitle> card, ObjectRef button, bool underLeaf) {
         const Ref<GameBookPage> gamePage = page->component<GameBookPage>();
         if (!gamePage || card->object()->parent() == page) return;
         if (const Ref<GameBookPage> last = card->object()->parent()->component<GameBookPage>()) last->onPageUnabled();
         for (const ObjectRef& part : {card->object(), button}) {
             part->setParent(page, false);
             part->setActive(true);
+            if (underLeaf) fadeInUnderLeaf(part);
         }
         gamePage->takeTitleCard(card);
     };
-    dress(pageArr_UI.at(left), iTime, leftNextBtn);
-    dress(pageArr_UI.at(left + 1), QTime, rigthLastBtn);
+    // Mid-turn the right page's card leaves the turning leaf for the page that the leaf is uncovering.
+    const bool turning = isMoving() && page_nowNum == left;
+    dress(pageArr_UI.at(left), iTime, leftNextBtn, false);
+    dress(pageArr_UI.at(left + 1), QTime, rigthLastBtn, turning);
 }
 
 void GameBookManager::enableUISwitchBtn(bool enable, PagePosType side) {

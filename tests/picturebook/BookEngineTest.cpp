@@ -329,6 +329,12 @@ TEST_F(BookEngine, ThePageUnderTheTurningLeafIsReadyBeforeTheTurn) {
     EXPECT_EQ(under->localPosition.y, 0);
     for (int frame = 0; frame < 18; ++frame) drawnFrame();
     EXPECT_EQ(textured(), ready);
+
+    // Its back button leaves the turning leaf for it once the leaf stands on edge, and fades in there.
+    const ObjectRef back = book().turnButton(PagePosType::Right);
+    ASSERT_TRUE(play.waitUntil([&] { return back->parent() == under; }, 1));
+    EXPECT_LT(back->color.a, 0.5f);
+    ASSERT_TRUE(play.waitUntil([&] { return back->color.a == 1; }, 0.5f));
 }
 
 TEST_F(BookEngine, AMissingBookOffersTheWayBack) {

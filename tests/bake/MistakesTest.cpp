@@ -10,6 +10,9 @@ TEST_F(MistakesTest, EachIsReportedAtItsLine) {
     draw("a/torn.svg", "\n<g>\n</h>");
     draw("a/loose.svg", "\n<circle r='9' fill='url(#sky)'/>");
     draw("a/endless.svg", "<g id='g'>\n<use href='#g'/></g>");
+    draw("a/label.svg",
+         "<rect x='-100' y='-30' width='200' height='60' rx='30' fill='#fffaf0'/>\n"
+         "<text y='14' font-size='40' text-anchor='middle'>胎生宝宝的食物</text>");
     write("a/tune.abc", "X:1\nM:4/4\nK:C\nC D & ) # E\n");
     const std::string clips = "skeletons:\n  s:\n    art: fish\n    clips:\n      ";
     const std::string object = "layouts:\n  l:\n    ";
@@ -20,6 +23,7 @@ TEST_F(MistakesTest, EachIsReportedAtItsLine) {
         {"pictures:\n  p: torn", "a/torn.svg:3: broken SVG"},
         {"pictures:\n  p: loose", "a/loose.svg:2: unknown id 'sky'"},
         {"pictures:\n  p: endless", "a/endless.svg:2: this refers to itself"},
+        {"pictures:\n  p: label", "a/label.svg:2: these words run off the shape under them"},
         {"pictures:\n  p: whale", "a/a.yaml:2: unknown drawing 'whale'"},
         {"pictures:\n  p: {from: fish, without: [fin]}", "a/a.yaml:2: unknown id 'fin'"},
         {object + "colour: red", "a/a.yaml:3: unknown key 'colour'"},
@@ -53,6 +57,17 @@ TEST_F(MistakesTest, EachIsReportedAtItsLine) {
         EXPECT_THAT(tryBake(), testing::ElementsAre(testing::StartsWith(message))) << source;
     }
     EXPECT_FALSE(std::filesystem::exists(temp / "pack"));
+}
+
+TEST_F(MistakesTest, WordsMayStandOnAShapeWithRoomToSpareOrOnNoOneColour) {
+    draw("a/labels.svg",
+         "<g id='fits'><rect x='-100' y='-30' width='200' height='60' rx='30' fill='#fffaf0'/>"
+         "<text y='14' font-size='40' text-anchor='middle'>食物</text></g>"
+         "<g id='free'><text y='14' font-size='40' text-anchor='middle'>胎生宝宝的食物</text></g>"
+         "<g id='striped'><rect x='-150' y='-30' width='60' height='60'/><rect x='-90' y='-30' width='60' height='60' "
+         "fill='#0a0'/><text y='14' font-size='40' text-anchor='middle' fill='#fff'>胎生宝宝的食物</text></g>");
+    write("a/a.yaml", "pictures:\n  fits: labels#fits\n  free: labels#free\n  striped: labels#striped");
+    EXPECT_THAT(tryBake(), testing::IsEmpty());
 }
 
 TEST_F(MistakesTest, OneRunReportsThemAll) {

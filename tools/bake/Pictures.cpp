@@ -11,6 +11,16 @@ namespace {
 
 constexpr int longestSide = 2048;
 
+// The ways down from `element` to each text in it.
+void findTexts(const SvgElement& element, std::vector<size_t>& way, std::vector<std::vector<size_t>>& found) {
+    if (element.tag == "text") found.push_back(way);
+    for (size_t i = 0; i < element.children.size(); ++i) {
+        way.push_back(i);
+        findTexts(element.children[i], way, found);
+        way.pop_back();
+    }
+}
+
 int pixelsFor(double length) {
     return std::clamp(static_cast<int>(std::ceil(length - .01)), 1, longestSide);
 }
@@ -49,7 +59,48 @@ Picture Pictures::frame(const Drawing& drawing, const Yaml& source) {
     if (scale.x <= 0 || scale.y <= 0) source.fail("a picture's size must be above 0 (mirror the object instead)");
     picture.rect =
         Matrix::scaling(scale.x, scale.y) * Matrix::translation(-drawing.origin.x, -drawing.origin.y) * region;
+    if (!source.find("text")) checkLettering(drawing, picture);
     return picture;
+}
+
+void Pictures::checkLettering(const Drawing& drawing, const Picture& picture) {
+    constexpr double margin = .1;     // of the font's size
+    constexpr double mostOff = .002;  // of the ground around the words: the shape's own soft edge
+    if (!contains(picture.paint, "<text")) return;
+    std::vector<std::vector<size_t>> texts;
+    std::vector<size_t> way;
+    findTexts(drawing.root, way, texts);
+    const auto textAt = [](SvgElement& root, const std::vector<size_t>& way) {
+        SvgElement* element = &root;
+        for (size_t i : way) element = &element->children[i];
+        return element;
+    };
+    SvgElement bare = drawing.root;
+    for (const std::vector<size_t>& textWay : texts) textAt(bare, textWay)->attributes["opacity"] = "0";
+    const std::string ground = drawing.complete(drawing.write(bare));
+    for (const std::vector<size_t>& textWay : texts) {
+        SvgElement root = drawing.root;
+        SvgElement* element = &root;
+        double size = root.number("font-size", 16);
+        double scale = std::sqrt(std::abs(root.transform().determinant()));
+        for (size_t i : textWay) {
+            element = &element->children[i];
+            scale *= std::sqrt(std::abs(element->transform().determinant()));
+            size = element->number("font-size", size);
+        }
+        element->attributes["opacity"] = "0";
+        const std::string without = drawing.complete(drawing.write(root));
+        const double reach = margin * size * scale;
+        const std::string recipe =
+            "overhang 1 " + hashOf(join({picture.paint, without, ground, picture.region.text(), formatNumber(reach)}));
+        const std::string off = overhangs.get(recipe, [&] {
+            return cache.get(recipe, [&] {
+                const std::optional<double> share = overhang(picture.paint, without, ground, picture.region, reach);
+                return share ? formatNumber(*share) : "-";
+            });
+        });
+        if (off != "-" && std::stod(off) > mostOff) element->fail("these words run off the shape under them");
+    }
 }
 
 Box Pictures::ink(const std::string& paint, const Where& where) {

@@ -42,9 +42,13 @@ public:
     std::string webp(const Bitmap& bitmap);
 
 private:
+    // Words drawn on a shape keep clear of its edges.
+    void checkLettering(const Drawing& drawing, const Picture& picture);
+
     SvgFiles& files;
     Cache& cache;
     Memo<Box> inks;
+    Memo<std::string> overhangs;
     Memo<std::string> webps;
     std::mutex mutex;
     std::map<std::string, Bitmap> bitmaps;

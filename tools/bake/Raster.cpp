@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <span>
 
 #include "Text.h"
@@ -175,6 +176,64 @@ Box measureInk(const std::string& paint) {
         }
     }
     return found.ink;
+}
+
+std::optional<double> overhang(const std::string& with, const std::string& without, const std::string& under,
+                               const Box& region, double margin) {
+    constexpr double mostPixels = 1024;
+    constexpr int drawnOver = 16;  // of a channel, for a pixel to belong to the words
+    constexpr int unlike = 48;     // for a pixel of ground to be off the shape
+    constexpr double leastShare = .6;
+    const double scale = std::min(1.0, mostPixels / std::max(region.width, region.height));
+    const int width = std::max(1, static_cast<int>(std::ceil(region.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::ceil(region.height * scale)));
+    const Box even{region.x, region.y, width / scale, height / scale};
+    const Pixels drawn(rasterise(with, even, width, height));
+    const Pixels rest(rasterise(without, even, width, height));
+    const Pixels ground(rasterise(under, even, width, height));
+    const auto distance = [](uint32_t p, uint32_t q) {
+        int most = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            most = std::max(most, std::abs(int(p >> shift & 255) - int(q >> shift & 255)));
+        return most;
+    };
+
+    // The words, grown by the margin one way and then the other.
+    const int reach = static_cast<int>(std::ceil(margin * scale));
+    std::vector<uint8_t> near(drawn.values.size());
+    for (size_t i = 0; i < near.size(); ++i) near[i] = distance(drawn.values[i], rest.values[i]) > drawnOver;
+    const auto grow = [&](int count, int step, int lines, int lineStep) {
+        std::vector<uint8_t> grown(near.size());
+        for (int line = 0; line < lines; ++line) {
+            for (int at = 0; at < count; ++at) {
+                for (int other = std::max(0, at - reach); other <= std::min(count - 1, at + reach); ++other) {
+                    if (near[line * lineStep + other * step]) {
+                        grown[line * lineStep + at * step] = 1;
+                        break;
+                    }
+                }
+            }
+        }
+        near = std::move(grown);
+    };
+    grow(width, 1, height, width);
+    grow(height, width, width, 1);
+
+    std::map<uint32_t, std::pair<int, uint32_t>> colors;  // by their upper bits: how many, and the first met
+    int count = 0;
+    for (size_t i = 0; i < near.size(); ++i) {
+        if (!near[i]) continue;
+        ++count;
+        auto& [many, first] = colors.try_emplace(ground.values[i] & 0xf0f0f0f0, 0, ground.values[i]).first->second;
+        ++many;
+    }
+    if (count == 0) return std::nullopt;
+    const auto& [most, shape] =
+        std::ranges::max_element(colors, {}, [](const auto& entry) { return entry.second.first; })->second;
+    if (most < leastShare * count || alphaOf(shape) < 240) return std::nullopt;
+    int off = 0;
+    for (size_t i = 0; i < near.size(); ++i) off += near[i] && distance(ground.values[i], shape) > unlike;
+    return static_cast<double>(off) / count;
 }
 
 std::string encodeWebp(const Surface& surface) {

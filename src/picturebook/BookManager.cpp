@@ -214,9 +214,7 @@ void BookManager::showBackOfLeaf(int num) {
 
     // One not made ready would otherwise pop onto blank paper.
     if (page_nowNum + 1 < std::ssize(pageArr_UI) && pageArr_UI[page_nowNum + 1] != m_uncovered) {
-        const ObjectRef uncovered = pageArr_UI[page_nowNum + 1];
-        uncovered->color.a = 0;
-        Tween::fade(uncovered, 1, kFadeInTime);
+        fadeInUnderLeaf(pageArr_UI[page_nowNum + 1]);
     }
 }
 

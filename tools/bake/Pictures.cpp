@@ -70,8 +70,8 @@ void Pictures::checkLettering(const Drawing& drawing, const Picture& picture) {
     std::vector<std::vector<size_t>> texts;
     std::vector<size_t> way;
     findTexts(drawing.root, way, texts);
-    const auto textAt = [](SvgElement& root, const std::vector<size_t>& way) {
-        SvgElement* element = &root;
+    const auto textAt = [](auto& root, const std::vector<size_t>& way) {
+        auto* element = &root;
         for (size_t i : way) element = &element->children[i];
         return element;
     };
@@ -79,15 +79,16 @@ void Pictures::checkLettering(const Drawing& drawing, const Picture& picture) {
     for (const std::vector<size_t>& textWay : texts) textAt(bare, textWay)->attributes["opacity"] = "0";
     const std::string ground = drawing.complete(drawing.write(bare));
     for (const std::vector<size_t>& textWay : texts) {
-        SvgElement root = drawing.root;
-        SvgElement* element = &root;
-        double size = root.number("font-size", 16);
-        double scale = std::sqrt(std::abs(root.transform().determinant()));
-        for (size_t i : textWay) {
-            element = &element->children[i];
-            scale *= std::sqrt(std::abs(element->transform().determinant()));
-            size = element->number("font-size", size);
+        // The font's size as inherited, in the picture's units.
+        double size = 16;
+        double scale = 1;
+        for (size_t depth = 0; depth <= textWay.size(); ++depth) {
+            const SvgElement* step = textAt(drawing.root, {textWay.begin(), textWay.begin() + depth});
+            scale *= std::sqrt(std::abs(step->transform().determinant()));
+            size = step->number("font-size", size);
         }
+        SvgElement root = drawing.root;
+        SvgElement* element = textAt(root, textWay);
         element->attributes["opacity"] = "0";
         const std::string without = drawing.complete(drawing.write(root));
         const double reach = margin * size * scale;

@@ -5,6 +5,7 @@
 #include "book/home/Covers.h"
 #include "book/home/FixedPages.h"
 #include "core/app/Const.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -39,7 +40,7 @@ BookBindinger::BookBindinger() {
 }
 
 void BookBindinger::addTopic(LevelName level, const TopicPages& pages) {
-    std::ranges::copy(pages, pageTable.begin() + getTopicStartPage(level + 1));
+    ranges::copy(pages, pageTable.begin() + getTopicStartPage(level + 1));
 }
 
 PageClass BookBindinger::getPageType(int pageNo) const {

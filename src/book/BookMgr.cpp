@@ -8,6 +8,7 @@
 #include "core/sound/PublickSoundsController.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 #include "engine/scene/Layout.h"
 
 namespace lumo {
@@ -120,8 +121,8 @@ void BookMgr::expectNextSpread() const {
             const std::unique_ptr<Page> page = type();
             const std::string layout = page->getModel().m_templateLocalPath;
             ahead.layouts.push_back(layout);
-            std::ranges::copy(keysNamedFor(layout), std::back_inserter(ahead.alsoNamed));
-            std::ranges::copy(page->loadsBeyondItsLayout(), std::back_inserter(ahead.alsoNamed));
+            ranges::copy(keysNamedFor(layout), std::back_inserter(ahead.alsoNamed));
+            ranges::copy(page->loadsBeyondItsLayout(), std::back_inserter(ahead.alsoNamed));
         }
     }
     Layout::expect(std::move(ahead));

@@ -7,6 +7,7 @@
 #include "core/guide/TipsManager.h"
 #include "core/net/HttpPlt.h"
 #include "core/ui/BookTools.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Fields.h"
 #include "picturebook/SideTabs.h"
@@ -40,7 +41,7 @@ void GameBookPage::onAwake() {
     if (!gamebg) gamebg = object()->find("gamebg");
     imgTitleTxt = object()->find("imgTitleTxt");
     const auto& pages = book().pageArr_UI;
-    const bool odd = (std::ranges::find(pages, object()) - pages.begin()) % 2 == 1;
+    const bool odd = (ranges::find(pages, object()) - pages.begin()) % 2 == 1;
     selfPageType = odd ? PagePosType::Right : PagePosType::Left;
 }
 

@@ -17,6 +17,7 @@
 #include "core/sound/MainSoundController.h"
 #include "core/ui/ResMgr.h"
 #include "core/ui/UIMgr.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Camera.h"
 
 namespace lumo {
@@ -73,7 +74,7 @@ void GameApp::enableInput(InputHandle handle) {
     if (!handle) return;
     m_curHandles.erase(handle.id);
     const auto locksThisScene = [](const auto& entry) { return entry.second.system == EventSystem::current(); };
-    if (GameGloble::Ins().inGameScene() || std::ranges::none_of(m_curHandles, locksThisScene)) enableInput(true);
+    if (GameGloble::Ins().inGameScene() || ranges::none_of(m_curHandles, locksThisScene)) enableInput(true);
 }
 
 void GameApp::enableInput(bool enabled) {

@@ -5,6 +5,7 @@
 
 #include "core/app/Sys.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -39,7 +40,7 @@ void TimerMgr::Update() {
         if (const Action callback = task.callback) guarded(callback);
     }
     const std::vector<int> deleted = std::exchange(m_deleted, {});
-    std::erase_if(m_tasks, [&](const ATimeTask& task) { return !task.owner || std::ranges::count(deleted, task.tid); });
+    std::erase_if(m_tasks, [&](const ATimeTask& task) { return !task.owner || ranges::count(deleted, task.tid); });
 }
 
 }  // namespace lumo

@@ -8,6 +8,7 @@
 #include "core/sound/AAudioMgr.h"
 #include "core/sound/BGMContreller.h"
 #include "core/ui/BookTools.h"
+#include "engine/base/Ranges.h"
 #include "engine/platform/Platform.h"
 
 namespace lumo {
@@ -23,7 +24,7 @@ int progressKey(int level, int pageIndex) {
 }
 
 bool holds(const std::vector<int>& list, int value) {
-    return std::ranges::count(list, value) > 0;
+    return ranges::count(list, value) > 0;
 }
 
 Storage& storage() {

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 
 bool EventMgr::has(const IEventListener* listener) const {
-    return std::ranges::count(m_listeners, listener, &Entry::listener) > 0;
+    return ranges::count(m_listeners, listener, &Entry::listener) > 0;
 }
 
 void EventMgr::add(Entry entry) {

@@ -7,6 +7,7 @@
 #include "core/ui/ResMgr.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -78,7 +79,7 @@ void AAudioMgr::resumeSound(int soundId) {
 }
 
 bool AAudioMgr::isPlaying(const std::string& soundPath) const {
-    return std::ranges::any_of(m_sounds, [&](const auto& entry) {
+    return ranges::any_of(m_sounds, [&](const auto& entry) {
         return entry.second.source.sound() == soundPath && entry.second.source.playing();
     });
 }

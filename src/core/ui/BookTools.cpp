@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ranges.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Toggle.h"
 
@@ -40,7 +41,7 @@ struct Pulses : Tracked, Singleton<Pulses> {
 
     /// Whether no other pulse runs on the object.
     bool end(ObjectRef obj) {
-        const auto found = std::ranges::find_if(resting, [&](const Resting& rest) { return rest.obj == obj; });
+        const auto found = ranges::find_if(resting, [&](const Resting& rest) { return rest.obj == obj; });
         if (found == resting.end()) return true;
         if (--found->running > 0) return false;
         resting.erase(found);

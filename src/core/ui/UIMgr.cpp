@@ -4,6 +4,7 @@
 
 #include "core/app/GameApp.h"
 #include "core/ui/ResMgr.h"
+#include "engine/base/Ranges.h"
 #include "engine/scene/Scene.h"
 
 namespace lumo {
@@ -16,7 +17,7 @@ void UIMgr::toAdd(std::unique_ptr<BaseUI> ui, ObjectRef parent) {
 }
 
 bool UIMgr::del(Ref<BaseUI> ui) {
-    const auto entry = std::ranges::find(m_uis, ui.get(), &std::unique_ptr<BaseUI>::get);
+    const auto entry = ranges::find(m_uis, ui.get(), &std::unique_ptr<BaseUI>::get);
     if (entry == m_uis.end()) return false;
     std::unique_ptr<BaseUI> page = std::move(*entry);
     m_uis.erase(entry);

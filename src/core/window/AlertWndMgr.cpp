@@ -13,6 +13,7 @@
 #include "core/window/RestWnd.h"
 #include "core/window/SysSettingWnd.h"
 #include "core/window/VerifyWnd.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -102,7 +103,7 @@ void AlertWndMgr::closeAllWnd() {
 }
 
 Ref<BaseAlertWnd> AlertWndMgr::find(const std::string& name) const {
-    const auto found = std::ranges::find_if(wndObjList, [&](const auto& wnd) { return wnd->getName() == name; });
+    const auto found = ranges::find_if(wndObjList, [&](const auto& wnd) { return wnd->getName() == name; });
     return found == wndObjList.end() ? nullptr : *found;
 }
 

@@ -6,6 +6,7 @@
 #include "core/ui/BookTools.h"
 #include "core/window/AlertWndMgr.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -16,7 +17,7 @@ std::vector<int> getErrorValue(size_t count, int rightValue) {
     std::vector<int> values;
     while (values.size() < count) {
         const int value = Random::range(0, 100);
-        if (value != rightValue && !std::ranges::count(values, value)) values.push_back(value);
+        if (value != rightValue && !ranges::count(values, value)) values.push_back(value);
     }
     return values;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Ranges.h"
 #include "engine/draw/Graphics.h"
 #include "engine/scene/Object.h"
 
@@ -17,7 +18,7 @@ constexpr float kTimeSlack = 1e-3f;
 /// The enumeration's value at the place of `name` among `names`.
 template <class Enum>
 Enum named(const json& name, std::initializer_list<std::string_view> names) {
-    const auto found = std::ranges::find(names, name.get_ref<const std::string&>());
+    const auto found = ranges::find(names, name.get_ref<const std::string&>());
     if (found == names.end()) throw std::runtime_error("unknown word in an animation: " + name.dump());
     return static_cast<Enum>(found - names.begin());
 }
@@ -96,7 +97,7 @@ void writeProperty(Object& object, Animation::Property property, float value) {
 }  // namespace
 
 float Animation::Track::valueAt(float time) const {
-    const size_t after = std::ranges::upper_bound(times, time) - times.begin();
+    const size_t after = ranges::upper_bound(times, time) - times.begin();
     if (after == 0) return values.front();
     if (after == times.size()) return values.back();
     return std::lerp(values[after - 1], values[after], (time - times[after - 1]) / (times[after] - times[after - 1]));
@@ -128,7 +129,7 @@ Animation::Animation(const json& baked) {
 }
 
 const Animation::Clip* Animation::find(std::string_view name) const {
-    const auto found = std::ranges::find(clips, name, &Clip::name);
+    const auto found = ranges::find(clips, name, &Clip::name);
     return found == clips.end() ? nullptr : &*found;
 }
 
@@ -154,7 +155,7 @@ void Playhead::start(const Animation::Clip* clip, bool loop, float time) {
     m_age = 0;
     m_done = false;
     m_nextEvent =
-        clip ? std::ranges::lower_bound(clip->events, time, {}, &Animation::Event::time) - clip->events.begin() : 0;
+        clip ? ranges::lower_bound(clip->events, time, {}, &Animation::Event::time) - clip->events.begin() : 0;
 }
 
 Playhead::Step Playhead::advance(float dt) {

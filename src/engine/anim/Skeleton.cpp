@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Painter.h"
 #include "engine/pack/Pack.h"
 #include "engine/scene/Fields.h"
@@ -119,10 +120,10 @@ bool Skeleton::play(std::string_view name, bool loop) {
 void Skeleton::setSkin(std::string name) {
     m_skin = std::move(name);
     if (m_skins.empty()) return;
-    auto chosen = std::ranges::find_if(m_skins, [&](const auto& skin) { return skin.first == m_skin; });
+    auto chosen = ranges::find_if(m_skins, [&](const auto& skin) { return skin.first == m_skin; });
     if (chosen == m_skins.end()) chosen = m_skins.begin();
     for (const auto& skin : m_skins) {
-        for (size_t part : skin.second) m_parts.at(part)->setActive(std::ranges::count(chosen->second, part) > 0);
+        for (size_t part : skin.second) m_parts.at(part)->setActive(ranges::count(chosen->second, part) > 0);
     }
 }
 

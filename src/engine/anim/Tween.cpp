@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/base/Ranges.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Object.h"
 
@@ -258,7 +259,7 @@ Tween Tween::onComplete(Owner owner, Action action) const {
 
 Tween Tween::insert(float time, Tween step) const {
     State* s = state();
-    const auto place = std::ranges::find(playing(), step.state(), &std::unique_ptr<State>::get);
+    const auto place = ranges::find(playing(), step.state(), &std::unique_ptr<State>::get);
     if (!s || !step.state() || place == playing().end()) return *this;
     s->duration = std::max(s->duration, time + step.state()->totalTime());
     s->steps.push_back({time, std::move(*place)});

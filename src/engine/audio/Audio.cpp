@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 
@@ -132,7 +133,7 @@ void AudioEvent::start() {
     for (const nlohmann::json& variant : event.at("variants")) {
         const auto conditions = variant.value("when", std::map<std::string, float>());
         const auto holds = [&](const auto& condition) { return m_parameters[condition.first] == condition.second; };
-        if (!std::ranges::all_of(conditions, holds)) continue;
+        if (!ranges::all_of(conditions, holds)) continue;
         if (variant.at("sound") == "") return;  // silence
         m_source.setSound(variant.at("sound"));
         m_source.setLoop(event.value("loop", false));

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Ranges.h"
+
 namespace lumo {
 
 Pixels& Decoder::Job::finish() {
@@ -29,7 +31,7 @@ std::shared_ptr<Decoder::Job> Decoder::start(Bytes webp, const WebpHeader& store
     // is put first in the queue.
     constexpr std::size_t kWorkers = 3;
     if (m_workers.size() < kWorkers) {
-        m_workers.emplace_back([this](std::stop_token stop) {
+        m_workers.emplace_back([this](StopToken stop) {
             // Below the frame's own threads, so that what is decoded ahead does not slow the frame on the screen.
             constexpr int kLowerPriority = 10;
             ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kLowerPriority);
@@ -46,22 +48,22 @@ std::shared_ptr<Decoder::Job> Decoder::start(Bytes webp, const WebpHeader& store
 
 void Decoder::hurry(const std::shared_ptr<Job>& job) {
     const std::lock_guard lock(m_mutex);
-    const auto queued = std::ranges::find_if(m_queue, [&job](const std::weak_ptr<Job>& entry) {
+    const auto queued = ranges::find_if(m_queue, [&job](const std::weak_ptr<Job>& entry) {
         return !entry.owner_before(job) && !job.owner_before(entry);
     });
     if (queued != m_queue.end()) std::rotate(m_queue.begin(), queued, std::next(queued));
 }
 
-void Decoder::work(std::stop_token stop) {
+void Decoder::work(StopToken stop) {
     // One picture of the largest size at a time, with small ones beside it.
     constexpr std::size_t kMostDecoding = 20 << 20;
     std::unique_lock lock(m_mutex);
-    while (m_wake.wait(lock, stop, [this] { return !m_queue.empty(); }) && !stop.stop_requested()) {
+    while (stop.wait(m_wake, lock, [this] { return !m_queue.empty(); }) && !stop.stop_requested()) {
         const std::shared_ptr<Job> job = m_queue.front().lock();
         m_queue.pop_front();
         if (!job) continue;
         const std::size_t bytes = job->m_decodingBytes;
-        if (!m_roomMade.wait(lock, stop, [&] { return m_decoding == 0 || m_decoding + bytes <= kMostDecoding; })) {
+        if (!stop.wait(m_roomMade, lock, [&] { return m_decoding == 0 || m_decoding + bytes <= kMostDecoding; })) {
             return;
         }
         m_decoding += bytes;

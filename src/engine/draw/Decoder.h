@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Thread.h"
 #include "engine/pack/Pack.h"
 #include "engine/platform/Pixels.h"
 
@@ -53,7 +54,7 @@ public:
     void hurry(const std::shared_ptr<Job>& job);
 
 private:
-    void work(std::stop_token stop);
+    void work(StopToken stop);
 
     const Pack& m_pack;
     std::mutex m_mutex;
@@ -63,7 +64,7 @@ private:
     std::size_t m_decoding = 0;
     std::condition_variable_any m_roomMade;
     std::deque<std::weak_ptr<Job>> m_queue;
-    std::vector<std::jthread> m_workers;
+    std::vector<StoppableThread> m_workers;
 };
 
 }  // namespace lumo

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Services.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Fields.h"
 
@@ -83,7 +84,7 @@ void SortingGroup::fields(Fields& field) {
 void SortingGroup::affect(DrawState& state, Painter&) {
     constexpr std::array<std::string_view, 3> kLayers{"game", "globalAnim", "wnd"};
     if (!layer.empty()) {
-        const auto found = std::ranges::find(kLayers, layer);
+        const auto found = ranges::find(kLayers, layer);
         if (found == kLayers.end()) throw std::logic_error("no sorting layer " + layer);
         state.sorting.first = static_cast<int>(found - kLayers.begin()) + 1;
     }

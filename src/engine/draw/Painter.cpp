@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Picture.h"
 #include "engine/scene/Object.h"
@@ -41,7 +42,7 @@ DrawList Painter::paintScene() {
 
     std::vector<size_t> order(painter.m_sortings.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](size_t i) { return painter.m_sortings[i]; });
+    ranges::stable_sort(order, {}, [&](size_t i) { return painter.m_sortings[i]; });
 
     DrawList list{Camera::main().background, {}, std::move(painter.m_list.masks)};
     list.quads.reserve(order.size());

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Decoder.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/platform/Font.h"
@@ -319,7 +320,7 @@ Pictures::Waiting::~Waiting() {
 }
 
 size_t Pictures::liveCount() const {
-    return std::ranges::count_if(m_state->loaded, [](const auto& entry) { return !entry.second.expired(); });
+    return ranges::count_if(m_state->loaded, [](const auto& entry) { return !entry.second.expired(); });
 }
 
 PictureRef Pictures::fromEncoded(std::string_view bytes) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Ranges.h"
 #include "engine/draw/Picture.h"
 #include "engine/platform/Platform.h"
 
@@ -42,20 +43,19 @@ float doubleArea(std::span<const Vec2> outline) {
 /// Where a quad lies on the screen, in pixels.
 struct Footprint {
     Footprint(const Quad& quad, Vec2 screen) {
-        behindEye = std::ranges::any_of(quad.corners, [](const Vec4& corner) { return corner.w <= 0; });
+        behindEye = ranges::any_of(quad.corners, [](const Vec4& corner) { return corner.w <= 0; });
         if (behindEye) {
             bounds = {{0, 0}, screen};
             return;
         }
         std::array<Vec2, 4>& p = points;
-        std::ranges::transform(quad.corners, p.begin(),
-                               [&](const Vec4& c) { return (Vec2(c) / c.w + 1.f) / 2.f * screen; });
+        ranges::transform(quad.corners, p.begin(), [&](const Vec4& c) { return (Vec2(c) / c.w + 1.f) / 2.f * screen; });
         bounds = {glm::min(glm::min(p[0], p[1]), glm::min(p[2], p[3])),
                   glm::max(glm::max(p[0], p[1]), glm::max(p[2], p[3]))};
         sides = {glm::distance(p[0], p[1]), glm::distance(p[0], p[3])};
         const auto level = [](float a, float b) { return std::abs(a - b) < 0.01f; };
         upright = level(p[0].y, p[1].y) && level(p[2].y, p[3].y) && level(p[0].x, p[3].x) && level(p[1].x, p[2].x);
-        const auto [nearest, farthest] = std::ranges::minmax(quad.corners, {}, [](const Vec4& c) { return c.w; });
+        const auto [nearest, farthest] = ranges::minmax(quad.corners, {}, [](const Vec4& c) { return c.w; });
         turning = farthest.w - nearest.w > kTurned * nearest.w;
     }
 
@@ -124,7 +124,7 @@ struct Cover {
     std::vector<Convex> parts;
 
     bool hides(std::span<const Vec2> outline) const {
-        return std::ranges::all_of(parts, [&](const Convex& part) { return part.holds(outline); });
+        return ranges::all_of(parts, [&](const Convex& part) { return part.holds(outline); });
     }
 };
 
@@ -177,8 +177,7 @@ private:
                 plainMasks = plainMasks && !masks[mask].behindEye && !m_list.masks[mask].picture;
                 if (!masks[mask].behindEye) outline = Convex(masks[mask]).cut(std::move(outline));
             }
-            if (outline.empty() ||
-                std::ranges::any_of(covers, [&](const Cover& above) { return above.hides(outline); })) {
+            if (outline.empty() || ranges::any_of(covers, [&](const Cover& above) { return above.hides(outline); })) {
                 m_hidden[i] = true;
                 continue;
             }
@@ -264,7 +263,7 @@ private:
 
     /// The stencil counts the shapes that a pixel lies in; only the shapes that differ are taken out and put in.
     void stencilTo(const std::vector<int>& shapes) {
-        const std::size_t shared = std::ranges::mismatch(m_stencilled, shapes).in1 - m_stencilled.begin();
+        const std::size_t shared = ranges::mismatch(m_stencilled, shapes).first - m_stencilled.begin();
         for (; m_stencilled.size() > shared; m_stencilled.pop_back())
             addShape(m_stencilled.back(), Gpu::Stencil::Lower);
         for (std::size_t i = shared; i < shapes.size(); ++i) {

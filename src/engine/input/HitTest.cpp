@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/glm.hpp>
 
+#include "engine/base/Ranges.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Graphics.h"
 #include "engine/draw/Picture.h"
@@ -16,7 +17,7 @@ namespace {
 using Question = bool (PointerHandler::*)() const;
 
 bool anyHandler(const Object& object, Question question) {
-    return std::ranges::any_of(object.components<PointerHandler>(), [&](const Ref<PointerHandler>& handler) {
+    return ranges::any_of(object.components<PointerHandler>(), [&](const Ref<PointerHandler>& handler) {
         return handler->running() && (*handler.*question)();
     });
 }
@@ -38,7 +39,7 @@ bool areaHolds(const Object& object, Vec2 world) {
     }
     const Rect box = object.box();
     if (box.empty()) {
-        return std::ranges::any_of(visibleChildren(object), [&](ObjectRef child) { return areaHolds(*child, world); });
+        return ranges::any_of(visibleChildren(object), [&](ObjectRef child) { return areaHolds(*child, world); });
     }
     const Vec2 local = object.toLocal(world);
     if (!box.contains(local) || object.worldBox().empty()) return false;
@@ -68,7 +69,7 @@ std::vector<Vec2> probes() {
     std::vector<Vec2> points;
     for (int i = 0; i < kEachSide * kEachSide; ++i)
         points.push_back((Vec2(i % kEachSide, i / kEachSide) + 0.5f) / float{kEachSide});
-    std::ranges::stable_sort(points, {}, [](Vec2 p) { return glm::distance(p, Vec2(0.5f)); });
+    ranges::stable_sort(points, {}, [](Vec2 p) { return glm::distance(p, Vec2(0.5f)); });
     return points;
 }
 
@@ -82,8 +83,8 @@ HitTest::HitTest() {
         m_candidates.push_back(
             {&object, state.sorting, mask, areaBounds(object), pressTaker(&object), dragTaker(&object)});
     });
-    std::ranges::stable_sort(m_candidates, {}, &Candidate::sorting);
-    std::ranges::reverse(m_candidates);
+    ranges::stable_sort(m_candidates, {}, &Candidate::sorting);
+    ranges::reverse(m_candidates);
 }
 
 const HitTest::Candidate* HitTest::candidateAt(Vec2 screen) const {

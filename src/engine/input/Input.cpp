@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Engine.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/HitTest.h"
 #include "engine/scene/Object.h"
@@ -66,7 +67,7 @@ void Input::handle(const InputEvent& event) {
 
 // Looked at only between events, so what is switched off and on again within a frame keeps its drag.
 void Input::endGestureIfSwitchedOff() {
-    const bool dragLost = !m_dragging.empty() && std::ranges::none_of(m_dragging, canDrag);
+    const bool dragLost = !m_dragging.empty() && ranges::none_of(m_dragging, canDrag);
     if (enabled() && !dragLost) return;
     m_hit = m_pressTaker = nullptr;
     endDrag();

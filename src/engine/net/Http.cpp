@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -57,7 +58,7 @@ void Http::update() {
     });
 
     auto answered = std::exchange(m_answered, {});
-    std::ranges::move(m_transport.poll(), std::back_inserter(answered));
+    ranges::move(m_transport.poll(), std::back_inserter(answered));
     // clang 14 cannot capture a structured binding, so the reply is named for the lambda below.
     for (auto& [id, reply] : answered) {
         HttpResponse& response = reply;

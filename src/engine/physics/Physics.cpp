@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 #include "engine/scene/Fields.h"
 
 namespace lumo {
@@ -104,10 +105,10 @@ void Physics::update() {
     const std::vector<Contact> now = findContacts();
     const std::vector<Contact> before = std::exchange(world().contacts, now);
     for (const Contact& contact : before) {
-        if (std::ranges::count(now, contact) == 0) tell(contact, &ContactListener::onContactExit);
+        if (ranges::count(now, contact) == 0) tell(contact, &ContactListener::onContactExit);
     }
     for (const Contact& contact : now) {
-        if (std::ranges::count(before, contact) == 0) tell(contact, &ContactListener::onContactEnter);
+        if (ranges::count(before, contact) == 0) tell(contact, &ContactListener::onContactEnter);
         tell(contact, &ContactListener::onContactStay);
     }
 }

@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 #include <string>
 
+#include "engine/base/Ranges.h"
 #include "engine/platform/Platform.h"
 
 namespace lumo {
@@ -139,7 +140,7 @@ GlWindow::GlWindow(Mode mode) : m_mode(mode), m_video(mode) {
     bindVertexBuffer();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Pixels white(glm::ivec2(1));
-    std::ranges::fill(white.rgba, 255);
+    ranges::fill(white.rgba, 255);
     m_white = createTexture(TextureImage(std::move(white)));
     drawEachWayOnce();
 }
@@ -239,8 +240,7 @@ void GlWindow::drawFrame(glm::ivec2 size, Color background, std::span<const Vert
     m_frameSize = size;
     if (resized && m_mode == Mode::OffScreen) resizeOffScreenTarget();
 
-    const bool masked =
-        std::ranges::any_of(batches, [](const Batch& batch) { return batch.state.stencil != Stencil::Off; });
+    const bool masked = ranges::any_of(batches, [](const Batch& batch) { return batch.state.stencil != Stencil::Off; });
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);

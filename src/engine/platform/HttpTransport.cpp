@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Ranges.h"
+
 namespace lumo {
 namespace {
 
@@ -91,8 +93,8 @@ public:
         int unused = 0;
         curl_multi_perform(m_multi.get(), &unused);
         while (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &unused)) {
-            const auto transfer = std::ranges::find(m_transfers, message->easy_handle,
-                                                    [](const auto& entry) { return entry.second.handle(); });
+            const auto transfer = ranges::find(m_transfers, message->easy_handle,
+                                               [](const auto& entry) { return entry.second.handle(); });
             ended.emplace_back(transfer->first, transfer->second.finish(message->data.result));
             m_transfers.erase(transfer);
         }
@@ -115,7 +117,7 @@ bool isWebUrl(std::string_view url) {
     const auto hasScheme = [&](std::string_view scheme) {
         return url.size() > scheme.size() && ::strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
     };
-    const bool plain = std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    const bool plain = ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
     return plain && (hasScheme("http://") || hasScheme("https://"));
 }
 

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -100,7 +101,7 @@ private:
     static void fill(void* speaker, Uint8* bytes, int size) {
         auto& self = *static_cast<Speaker*>(speaker);
         const std::span mix(reinterpret_cast<float*>(bytes), size / sizeof(float));
-        std::ranges::fill(mix, 0.f);
+        ranges::fill(mix, 0.f);
         const std::lock_guard lock(self.m_mutex);
         for (auto stream = self.m_streams.begin(); stream != self.m_streams.end();) {
             stream = stream->second.addTo(mix) ? std::next(stream) : self.m_streams.erase(stream);

@@ -61,7 +61,7 @@ Storage::Storage(std::filesystem::path directory, Writes writes) : m_directory(s
     std::error_code reportedByWrite;
     std::filesystem::create_directories(m_directory, reportedByWrite);
     if (writes == Writes::InBackground) {
-        m_writer = std::jthread([this](std::stop_token stop) { writeInBackground(stop); });
+        m_writer = StoppableThread([this](StopToken stop) { writeInBackground(stop); });
     }
 }
 
@@ -130,9 +130,9 @@ bool Storage::reportFailures() {
     return !std::exchange(m_failedSinceReport, false);
 }
 
-void Storage::writeInBackground(std::stop_token stop) {
+void Storage::writeInBackground(StopToken stop) {
     std::unique_lock lock(m_mutex);
-    while (m_changed.wait(lock, stop, [this] { return !m_waiting.empty(); })) {
+    while (stop.wait(m_changed, lock, [this] { return !m_waiting.empty(); })) {
         auto next = m_waiting.extract(m_waiting.begin());
         m_writing = next.key();
         lock.unlock();

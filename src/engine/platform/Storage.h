@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 #include <thread>
+
 #include <vector>
+#include "engine/base/Thread.h"
 
 namespace lumo {
 
@@ -39,7 +41,7 @@ public:
     bool flush();
 
 private:
-    void writeInBackground(std::stop_token stop);
+    void writeInBackground(StopToken stop);
     /// Until the file has no write waiting for it, so that it reads as the app last wrote it.
     void settle(const std::string& name) const;
     /// With the lock held: a failure is kept for the log only if the write before it succeeded.
@@ -58,7 +60,7 @@ private:
     /// The last write failed.
     bool m_failing = false;
     bool m_failedSinceReport = false;
-    std::jthread m_writer;
+    StoppableThread m_writer;
 };
 
 }  // namespace lumo

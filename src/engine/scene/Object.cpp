@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <stdexcept>
 
+#include "engine/base/Ranges.h"
 #include "engine/scene/Scene.h"
 
 namespace lumo {
@@ -182,7 +183,7 @@ ObjectRef Object::child(int index) const {
 }
 
 int Object::siblingIndex() const {
-    return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
+    return static_cast<int>(ranges::find(siblings(), this) - siblings().begin());
 }
 
 void Object::setSiblingIndex(int index) {
@@ -235,7 +236,7 @@ Component* Object::add(Component::Factory factory) {
 }
 
 void Object::release(Component& component) {
-    const auto place = std::ranges::find(m_components, &component, &std::unique_ptr<Component>::get);
+    const auto place = ranges::find(m_components, &component, &std::unique_ptr<Component>::get);
     Scene::get().bury(std::move(*place));
     m_components.erase(place);
 }

@@ -20,7 +20,7 @@ struct RunningRoutine : Tracked {
     Owner owner;
     ObjectRef host;
     Routine routine;
-    std::coroutine_handle<> next;
+    coro::coroutine_handle<> next;
     uint64_t waitFrame = 0;
     double dueTime = 0;
     std::function<bool()> condition;
@@ -54,7 +54,7 @@ void RunningRoutine::resume() {
     if (routine.m_handle.done()) expire();
 }
 
-void Wait::await_suspend(std::coroutine_handle<> waiting) const {
+void Wait::await_suspend(coro::coroutine_handle<> waiting) const {
     RunningRoutine& running = *scheduler().current;
     running.next = waiting;
     running.waitFrame = Time::frame();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <coroutine>
-
+#include "engine/base/Coroutine.h"
 #include "engine/base/Ref.h"
 
 namespace lumo {
@@ -15,7 +14,7 @@ struct Wait {
     std::function<bool()> condition;
 
     bool await_ready() const { return false; }
-    void await_suspend(std::coroutine_handle<> waiting) const;
+    void await_suspend(coro::coroutine_handle<> waiting) const;
     void await_resume() const {}
 };
 
@@ -28,16 +27,16 @@ Wait until(std::function<bool()> condition);
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
-        std::coroutine_handle<> caller = std::noop_coroutine();
+        coro::coroutine_handle<> caller = coro::noop_coroutine();
 
-        struct ResumeCaller : std::suspend_always {
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept {
+        struct ResumeCaller : coro::suspend_always {
+            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> done) noexcept {
                 return done.promise().caller;
             }
         };
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() { return {}; }
         ResumeCaller final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
@@ -49,7 +48,7 @@ public:
     }
 
     bool await_ready() const { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) {
+    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> caller) {
         m_handle.promise().caller = caller;
         return m_handle;
     }
@@ -57,9 +56,9 @@ public:
 
 private:
     friend struct RunningRoutine;
-    explicit Routine(std::coroutine_handle<promise_type> handle) : m_handle(handle) {}
+    explicit Routine(coro::coroutine_handle<promise_type> handle) : m_handle(handle) {}
 
-    std::coroutine_handle<promise_type> m_handle;
+    coro::coroutine_handle<promise_type> m_handle;
 };
 
 /// A started routine; false once it has ended or been stopped.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 
+#include "engine/base/Ranges.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/platform/Font.h"
 
@@ -56,8 +57,7 @@ int nestingOf(std::string_view html) {
         for (std::size_t i = at + 1; i < html.size() && std::isalnum(static_cast<unsigned char>(html[i])); ++i) {
             name += static_cast<char>(std::tolower(static_cast<unsigned char>(html[i])));
         }
-        if (!name.empty() && std::ranges::find(kNoDepth, name) == std::end(kNoDepth))
-            deepest = std::max(deepest, ++depth);
+        if (!name.empty() && ranges::find(kNoDepth, name) == std::end(kNoDepth)) deepest = std::max(deepest, ++depth);
     }
     return deepest;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Graphics.h"
 #include "engine/input/Input.h"
@@ -43,7 +44,7 @@ void InputField::onAwake() {
 }
 
 void InputField::setText(std::string text) {
-    while (characterLimit > 0 && std::ranges::count_if(text, startsCharacter) > characterLimit) dropLastCharacter(text);
+    while (characterLimit > 0 && ranges::count_if(text, startsCharacter) > characterLimit) dropLastCharacter(text);
     if (text == m_text) return;
     m_text = std::move(text);
     showText();

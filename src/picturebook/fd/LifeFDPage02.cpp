@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -123,7 +124,7 @@ private:
         if (Input::get().held()) return;
         nowDragType = DragState::Realy;
 
-        const auto frame = std::ranges::find(XiangKuangColliers, frameUnderMoss());
+        const auto frame = ranges::find(XiangKuangColliers, frameUnderMoss());
         if (frame == XiangKuangColliers.end()) {
             Tween::move(taixian, taixianPos->position(), kHomeTime);
             return;

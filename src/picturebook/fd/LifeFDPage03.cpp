@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 #include "picturebook/SignQuizPage.h"
@@ -187,7 +188,7 @@ private:
     }
 
     void OKBtnDownEvent() {
-        const auto chosen = std::ranges::find_if(paiziTogglesArr, [](const Ref<Toggle>& t) { return t->isOn(); });
+        const auto chosen = ranges::find_if(paiziTogglesArr, [](const Ref<Toggle>& t) { return t->isOn(); });
         if (chosen == paiziTogglesArr.end()) return;
         hideHand();
         startRoutine(IEStopAllSounds());

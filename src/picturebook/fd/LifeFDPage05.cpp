@@ -6,6 +6,7 @@
 #include "core/ui/BookTools.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -284,7 +285,7 @@ private:
             setTrigger(taixianQuyusBtn[i]->object(), false);
             taixianQuyusBtn[i]->setOn(false);
         }
-        if (std::ranges::all_of(nowPenList, [](int n) { return n >= kSamplesToFill; })) GameOver(1);
+        if (ranges::all_of(nowPenList, [](int n) { return n >= kSamplesToFill; })) GameOver(1);
     }
 
     void BGBeginDragEvent(Vec2 pointer) {

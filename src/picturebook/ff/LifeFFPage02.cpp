@@ -4,6 +4,7 @@
 
 #include "core/ui/BookTools.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 #include "engine/scene/Fields.h"
 #include "picturebook/ff/LifeFFSounds.h"
 
@@ -113,7 +114,7 @@ void LifeFFPage02::TaiZiAnimEvent(int index) {
 }
 
 bool LifeFFPage02::tapped(int card) const {
-    return std::ranges::find(overIndex, card) != overIndex.end();
+    return ranges::find(overIndex, card) != overIndex.end();
 }
 
 void LifeFFPage02::SetTiShiAnim(bool isTishi) {

@@ -6,6 +6,7 @@
 #include "core/ui/BookTools.h"
 #include "core/ui/ObjZhenDong.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -112,7 +113,7 @@ void LifeFFPage03::GameUpdate() {
     nowIndex = -1;
     for (int i = 0; i < std::ssize(wanzhengObjs); ++i) {
         const ObjectRef whole = wanzhengObjs[i];
-        const bool done = std::ranges::find(overGuoWanZhengBtn, i) != overGuoWanZhengBtn.end();
+        const bool done = ranges::find(overGuoWanZhengBtn, i) != overGuoWanZhengBtn.end();
         setTrigger(wanzhengBtns[i], !done);
         Tween::killAll(whole);
         whole->setPosition(wanzhengPoss[i]->position());
@@ -332,7 +333,7 @@ void LifeFFPage03::sizeFrames(int hovered) {
 
 int LifeFFPage03::frameUnder(ObjectRef part) const {
     const ObjectRef under = part->component<DragCollider>()->now_collider;
-    const auto found = std::ranges::find(kuangColliders, under);
+    const auto found = ranges::find(kuangColliders, under);
     return under && found != kuangColliders.end() ? static_cast<int>(found - kuangColliders.begin()) : -1;
 }
 

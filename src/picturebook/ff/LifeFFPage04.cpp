@@ -6,6 +6,7 @@
 #include "core/ui/BookTools.h"
 #include "core/ui/UITools.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Ranges.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "picturebook/ff/LifeFFSounds.h"
@@ -175,7 +176,7 @@ void LifeFFPage04::SetTiShiAnim(bool isTishi) {
 }
 
 bool LifeFFPage04::seen(int index) const {
-    return std::ranges::find(overIndex, index) != overIndex.end();
+    return ranges::find(overIndex, index) != overIndex.end();
 }
 
 void LifeFFPage04::setSign(int index, bool on) {

@@ -7,6 +7,7 @@
 #include "core/ui/BookTools.h"
 #include "core/ui/ObjZhenDong.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Ranges.h"
 #include "engine/scene/Fields.h"
 #include "picturebook/ff/LifeFFSounds.h"
 
@@ -298,7 +299,7 @@ void LifeFFPage05::PaiZiDownEvent(ObjectRef paizi) {
 
 Routine LifeFFPage05::IEPaiZiDownEvent(ObjectRef paizi) {
     co_await seconds(kSignTaken);
-    const auto held = std::ranges::find(hasShuoGuoList, paizi);
+    const auto held = ranges::find(hasShuoGuoList, paizi);
     // A new customer may have emptied the basket meanwhile.
     if (held == hasShuoGuoList.end()) co_return;
     const int f = fruitOf(paizi);
@@ -358,11 +359,9 @@ void LifeFFPage05::OKBtnDownEvent() {
 }
 
 bool LifeFFPage05::checkBasket() {
-    const auto in = [](const std::vector<int>& list, int fruit) {
-        return std::ranges::find(list, fruit) != list.end();
-    };
+    const auto in = [](const std::vector<int>& list, int fruit) { return ranges::find(list, fruit) != list.end(); };
     const auto fits = [&](const std::vector<int>& list) {
-        return std::ranges::all_of(hasShuoGuoList, [&](ObjectRef sign) { return in(list, fruitOf(sign)); });
+        return ranges::all_of(hasShuoGuoList, [&](ObjectRef sign) { return in(list, fruitOf(sign)); });
     };
     const auto shakeOutside = [&](const std::vector<int>& list) {
         bool shook = false;
@@ -415,7 +414,7 @@ void LifeFFPage05::clearBasket() {
 }
 
 bool LifeFFPage05::basketHas(int fruit) const {
-    return std::ranges::any_of(hasShuoGuoList, [&](ObjectRef sign) { return fruitOf(sign) == fruit; });
+    return ranges::any_of(hasShuoGuoList, [&](ObjectRef sign) { return fruitOf(sign) == fruit; });
 }
 
 Ref<Animator> LifeFFPage05::customerAnim() const {

@@ -4,6 +4,7 @@
 #include "core/guide/TipsManager.h"
 #include "core/ui/BookTools.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Graphics.h"
 #include "engine/scene/Fields.h"
 #include "picturebook/GameBookPage.h"
@@ -203,7 +204,7 @@ private:
                 stop(LifePGC02_LeafAnim);
                 BaseSoundsController::StopAllSounds();
                 play(LifePGC02_cardClose);
-                if (std::ranges::find(paiZiStates, PCG02PaiZiState::Open) != paiZiStates.end()) return;
+                if (ranges::find(paiZiStates, PCG02PaiZiState::Open) != paiZiStates.end()) return;
                 if (overIndex.size() == paizis.size()) GameOver(1.5f);
                 break;
             case PCG02PaiZiState::Closes:
@@ -213,7 +214,7 @@ private:
             case PCG02PaiZiState::Open:
                 startScene(index);
                 setTrigger(animBtns[index], true);
-                alreadyFinish = std::ranges::find(overIndex, index) != overIndex.end();
+                alreadyFinish = ranges::find(overIndex, index) != overIndex.end();
                 if (!alreadyFinish) overIndex.push_back(index);
                 break;
             case PCG02PaiZiState::Drag: break;

@@ -4,6 +4,7 @@
 #include "core/ui/BookTools.h"
 #include "core/window/AlertWndMgr.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Ranges.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/ScrollRect.h"
@@ -150,7 +151,7 @@ private:
         slot->child(1)->color.a = leaf;
     }
 
-    bool placed(int leaf) const { return std::ranges::find(nowleaf, leaf) != nowleaf.end(); }
+    bool placed(int leaf) const { return ranges::find(nowleaf, leaf) != nowleaf.end(); }
     const std::vector<int>& wanted() const { return kSceneLeafData.at(std::min<size_t>(nowIndex, 4)); }
 
     void leafSRChangeValueEvent() {
@@ -199,7 +200,7 @@ private:
     void DropSeed() {
         if (dragState != DragState::Ing || !nowDragObj) return;
         dragState = DragState::Realy;
-        const auto slot = std::ranges::find(wanted(), dragLeafIndex);
+        const auto slot = ranges::find(wanted(), dragLeafIndex);
         const bool onPlant = nowDragObj->component<DragCollider>()->now_collider == sceneCollier;
         if (onPlant && slot != wanted().end() && !placed(dragLeafIndex)) {
             placeLeaf(static_cast<int>(slot - wanted().begin()));

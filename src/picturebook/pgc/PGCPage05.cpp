@@ -4,6 +4,7 @@
 #include "core/ui/ObjZhenDong.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 #include "picturebook/SignQuizPage.h"
@@ -86,7 +87,7 @@ private:
     /// The right sign is child 0 of its group, and stands at the slot whose entry is 1.
     ObjectRef signAt(int slot) const { return paizisArr.at(nowIndex)->child(scene().rightData[slot] == 1 ? 0 : 1); }
     bool anyChosen() const {
-        return std::ranges::any_of(paiziTogglesArr, [](const Ref<Toggle>& toggle) { return toggle->isOn(); });
+        return ranges::any_of(paiziTogglesArr, [](const Ref<Toggle>& toggle) { return toggle->isOn(); });
     }
 
     void GameUpdate() {

@@ -5,6 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ranges.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 
@@ -127,7 +128,7 @@ void SPPage02::chooseScene(int index) {
     play(LifeSP02_bg);
     play(PublicSoundType::UserOnClick);
     hideHints();
-    if (std::ranges::find(overSwitchBtn, index) == overSwitchBtn.end()) overSwitchBtn.push_back(index);
+    if (ranges::find(overSwitchBtn, index) == overSwitchBtn.end()) overSwitchBtn.push_back(index);
     setToggleHints(false);
     setPlayHint(true);
     nowIndex = index;
@@ -150,7 +151,7 @@ void SPPage02::playScene() {
     const float waitTime = nowIndex == 0 || nowIndex == 1 ? kAloneTime : nowIndex == 2 ? kTogetherTime : 0;
     GameInputControll(2, waitTime);
     startRoutine(tipSoundCheck(waitTime));
-    if (nowIndex >= 0 && std::ranges::find(overIndex, nowIndex) == overIndex.end()) overIndex.push_back(nowIndex);
+    if (nowIndex >= 0 && ranges::find(overIndex, nowIndex) == overIndex.end()) overIndex.push_back(nowIndex);
     startRoutine(gameOverCheck(waitTime));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ranges.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
 #include "picturebook/Bubbles.h"
@@ -191,9 +192,9 @@ private:
         std::vector<int> chosen;
         while (std::ssize(chosen) < kBubbleNum) {
             const int k = Random::range(0, kPlaces);
-            if (std::ranges::find(chosen, k) == chosen.end()) chosen.push_back(k);
+            if (ranges::find(chosen, k) == chosen.end()) chosen.push_back(k);
         }
-        std::ranges::sort(chosen);
+        ranges::sort(chosen);
         randomPosList.clear();
         for (const int k : chosen) {
             randomPosList.push_back(bubbleRandomPos[k]->position() +
@@ -255,9 +256,9 @@ private:
         finishGuide();
         if (nowIndex >= std::ssize(kRightBubbles)) return;
         const std::vector<int>& right = kRightBubbles[nowIndex];
-        const auto isRight = [&](int b) { return std::ranges::find(right, b) != right.end(); };
-        const auto popped = [&](int b) { return std::ranges::find(userDownBubbleList, b) != userDownBubbleList.end(); };
-        const bool noneWrong = std::ranges::all_of(userDownBubbleList, isRight);
+        const auto isRight = [&](int b) { return ranges::find(right, b) != right.end(); };
+        const auto popped = [&](int b) { return ranges::find(userDownBubbleList, b) != userDownBubbleList.end(); };
+        const bool noneWrong = ranges::all_of(userDownBubbleList, isRight);
         if (noneWrong && userDownBubbleList.size() < right.size()) {
             for (const int b : right) {
                 if (!popped(b) && bubbleLists[b]) bubbleLists[b]->getOrAdd<ObjZhenDong>()->ObjShake(0.5f);

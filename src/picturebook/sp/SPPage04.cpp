@@ -2,6 +2,7 @@
 #include "core/ui/BookTools.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 #include "picturebook/sp/SPPage02.h"
@@ -93,7 +94,7 @@ private:
         resetScene();
         play(LifeSP02_bg);
         play(PublicSoundType::UserOnClick);
-        if (std::ranges::find(overSwitchBtn, index) == overSwitchBtn.end()) overSwitchBtn.push_back(index);
+        if (ranges::find(overSwitchBtn, index) == overSwitchBtn.end()) overSwitchBtn.push_back(index);
         setToggleHints(false);
         Log::info("qvtest SetPlayBtnTiShiAnim(true);");
         setPlayHint(true);
@@ -128,7 +129,7 @@ private:
         GameInputControll(2, wait);
         if (known) {
             startRoutine(nowIndex == 0 ? growPlants() : nowIndex == 1 ? growAnimals() : growTogether());
-            if (std::ranges::find(overIndex, nowIndex) == overIndex.end()) overIndex.push_back(nowIndex);
+            if (ranges::find(overIndex, nowIndex) == overIndex.end()) overIndex.push_back(nowIndex);
         }
         co_await seconds(qitiShowToHuXi_time / animSpeed);
     }

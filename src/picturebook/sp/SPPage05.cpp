@@ -2,6 +2,7 @@
 #include "core/ui/BookTools.h"
 #include "core/ui/ObjZhenDong.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Graphics.h"
 #include "engine/scene/Fields.h"
 #include "picturebook/GameBookPage.h"
@@ -301,8 +302,8 @@ private:
         pingMuAnims[nowIndex]->object()->setActive(true);
         nowUserData.clear();
         for (int i = 0; i < needed(); ++i) nowUserData.push_back(yHuaDongKuais[i]->windowItem());
-        const bool right = std::ranges::all_of(
-            kNeeds[nowIndex], [&](int item) { return std::ranges::find(nowUserData, item) != nowUserData.end(); });
+        const bool right = ranges::all_of(
+            kNeeds[nowIndex], [&](int item) { return ranges::find(nowUserData, item) != nowUserData.end(); });
         if (right) {
             if (nowIndex + 1 == std::ssize(kNeeds)) closeGame();
             startRoutine(IERightAction());
@@ -355,7 +356,7 @@ private:
         showVerdict(0);
         for (int i = 0; i < needed(); ++i) {
             const std::vector<int>& needs = kNeeds[n];
-            if (std::ranges::find(needs, yHuaDongKuais[i]->windowItem()) == needs.end()) {
+            if (ranges::find(needs, yHuaDongKuais[i]->windowItem()) == needs.end()) {
                 yHuaDongKuais[i]->windowCard()->getOrAdd<ObjZhenDong>()->ObjShake(0.5f);
             }
         }

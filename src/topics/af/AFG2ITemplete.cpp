@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Ranges.h"
+
 namespace lumo {
 
 void AFG2ITemplete::onInit(ObjectRef root) {
@@ -21,7 +23,7 @@ void AFG2ITemplete::onEvent(EUIEvent eId, const EventArgs& objs) {
         m_saGuide.setActive(false);
     }
     for (AFG2IScene& scene : m_scenes) scene.onEvent(eId, objs);
-    if (eId == AFG2IT_ON_ICON_ACTIVE_COMPLETE && std::ranges::all_of(m_scenes, &AFG2IScene::isFinish)) playYeYi();
+    if (eId == AFG2IT_ON_ICON_ACTIVE_COMPLETE && ranges::all_of(m_scenes, &AFG2IScene::isFinish)) playYeYi();
 }
 
 void AFG2ITemplete::enableInput(bool enabled, bool /*includeTS*/) {

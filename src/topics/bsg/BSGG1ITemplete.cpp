@@ -7,6 +7,7 @@
 #include "core/guide/TipsManager.h"
 #include "core/sound/AAudioMgr.h"
 #include "core/ui/UITools.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -253,7 +254,7 @@ void BSGG1IMDScene::enableInputQaBtn(int no, bool enabled) {
 }
 
 bool BSGG1IMDScene::isFinish() const {
-    return std::ranges::all_of(m_isFinishList, std::identity{});
+    return ranges::all_of(m_isFinishList, std::identity{});
 }
 
 void BSGG1IMDScene2::init(ObjectRef obj, int sceneNo, const BSGG1ICfgModel& cfg) {
@@ -339,7 +340,7 @@ void BSGG1IMDShowArea::tabBarFlicker() {
 }
 
 bool BSGG1IMDShowArea::isFinish() const {
-    return std::ranges::all_of(m_scenes, [](const auto& scene) { return scene->isFinish(); });
+    return ranges::all_of(m_scenes, [](const auto& scene) { return scene->isFinish(); });
 }
 
 void BSGG1IMDShowArea::enableInput(bool enabled) {

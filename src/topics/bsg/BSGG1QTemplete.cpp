@@ -9,6 +9,7 @@
 #include "core/sound/SoundUtils.h"
 #include "core/ui/ObjZhenDong.h"
 #include "core/ui/UITools.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -280,8 +281,8 @@ void BSGG1QTemplete::onEvent(EUIEvent eId, const EventArgs& objs) {
             break;
         case BSGG1QT_ON_ANSW_R_STATE_OK:
             finishGuide();
-            if (std::ranges::all_of(m_intros,
-                                    [](const BSGG1QIntro& intro) { return intro.getState() == BSGG1QIntro::RIGHT; })) {
+            if (ranges::all_of(m_intros,
+                               [](const BSGG1QIntro& intro) { return intro.getState() == BSGG1QIntro::RIGHT; })) {
                 gameOver();
             }
             break;

@@ -5,6 +5,7 @@
 #include "book/Page.h"
 #include "book/kit/Kit.h"
 #include "core/ui/UITools.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -221,7 +222,7 @@ void BSGG2ITemplete::enableTab(bool enabled, int tabNo) {
 
 void BSGG2ITemplete::onEvent(EUIEvent eId, const EventArgs& objs) {
     if (eId < BSGG2IT_ON_CLICK_TAB || eId > BSGG2IT_ON_STATE_OK) return;
-    if (eId == BSGG2IT_ON_STATE_OK && std::ranges::all_of(m_scenes, &BSGG2IScene::isFinish)) playYeYi();
+    if (eId == BSGG2IT_ON_STATE_OK && ranges::all_of(m_scenes, &BSGG2IScene::isFinish)) playYeYi();
     for (BSGG2IScene& scene : m_scenes) {
         if (scene.isShown()) scene.onEvent(eId, objs);
     }

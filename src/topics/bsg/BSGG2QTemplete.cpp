@@ -10,6 +10,7 @@
 #include "core/ui/ObjZhenDong.h"
 #include "core/ui/UITools.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -304,8 +305,8 @@ void BSGG2QTemplete::onEvent(EUIEvent eId, const EventArgs& objs) {
         case BSGG1QT_ON_DETAIL_WND_OK_BTN_CLICK:
         case BSGG2QT_ON_QUSE_CLICK: TipsManager::ins->TipsSetActive(false); break;
         case BSGG1QT_ON_ANSW_R_STATE_OK:
-            if (std::ranges::all_of(m_intros,
-                                    [](const BSGG1QIntro& intro) { return intro.getState() == BSGG1QIntro::RIGHT; })) {
+            if (ranges::all_of(m_intros,
+                               [](const BSGG1QIntro& intro) { return intro.getState() == BSGG1QIntro::RIGHT; })) {
                 gameOver();
             }
             break;

@@ -8,6 +8,7 @@
 #include "core/app/TimerMgr.h"
 #include "core/guide/TipsManager.h"
 #include "core/ui/UITools.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -58,7 +59,7 @@ template <std::size_t N>
 std::string lookUp(const std::array<std::pair<std::string_view, std::string_view>, N>& table, std::string_view prefix,
                    std::string_view name) {
     std::string path(prefix);
-    const auto row = std::ranges::find(table, name, &std::pair<std::string_view, std::string_view>::first);
+    const auto row = ranges::find(table, name, &std::pair<std::string_view, std::string_view>::first);
     if (row != table.end()) path += row->second;
     return path;
 }
@@ -147,7 +148,7 @@ void CAG1I::initFrontLayer() {
     for (const ObjectRef& child : find("frontAnimals")->children()) {
         const std::string& name = child->name;
         const std::string shortName = name.size() > prefix.size() ? name.substr(prefix.size()) : "";
-        if (std::ranges::find(kDecorations, shortName) != kDecorations.end()) continue;
+        if (ranges::find(kDecorations, shortName) != kDecorations.end()) continue;
         addFront(name, getAnimPath(name), "btn" + shortName, "daiji", "fankui");
     }
 }
@@ -202,7 +203,7 @@ void CAG1I::onBackAnimalClicked(const std::string& /*name*/) {
 }
 
 void CAG1I::onBackAnimalPlayComplete() {
-    if (std::ranges::all_of(m_backAnimList, &G1BackAnimal::isExplored)) playYeYi();
+    if (ranges::all_of(m_backAnimList, &G1BackAnimal::isExplored)) playYeYi();
 }
 
 // While the cover is between its ends, nothing but the cover reacts; the back animals' scenes are put away.

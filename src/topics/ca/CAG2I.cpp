@@ -6,6 +6,7 @@
 #include "core/guide/TipsManager.h"
 #include "core/sound/AAudioMgr.h"
 #include "core/ui/UITools.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 
@@ -105,7 +106,7 @@ void G2IScene::resumeTipsBtnAnim() {
 }
 
 int G2IScene::getFinishCount() const {
-    return static_cast<int>(std::ranges::count_if(m_sceneAnimalList, &G2ISceneAnimal::isFinish));
+    return static_cast<int>(ranges::count_if(m_sceneAnimalList, &G2ISceneAnimal::isFinish));
 }
 
 void G2IScene::onTitleCardClick() {
@@ -180,7 +181,7 @@ void CAG2I::onQuseClick() {
 }
 
 bool CAG2I::isFinish() const {
-    return std::ranges::all_of(m_sceneList, &G2IScene::isFinish);
+    return ranges::all_of(m_sceneList, &G2IScene::isFinish);
 }
 
 void CAG2I::onAnswPlayComplete() {

@@ -4,6 +4,7 @@
 
 #include "book/kit/Kit.h"
 #include "core/sound/SoundUtils.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -129,9 +130,8 @@ void EBG1QSceneMainElem::refreshEmptyBody() {
     const auto covers = [](const CompSkelAnim& record) {
         return record.getState() == EBG1QMainElemComp::STATE_IDLE && !record.getShowEmptyBody();
     };
-    const bool covered = std::ranges::any_of(m_compsAnimList, [&](const std::vector<CompSkelAnim>& records) {
-        return std::ranges::any_of(records, covers);
-    });
+    const bool covered = ranges::any_of(
+        m_compsAnimList, [&](const std::vector<CompSkelAnim>& records) { return ranges::any_of(records, covers); });
     m_emptyBodyAnim.getObj()->setActive(!covered);
 }
 
@@ -227,7 +227,7 @@ void EBG1QScene::onEvent(EUIEvent msg, const EventArgs& objs) {
 }
 
 void EBG1QScene::onClickAnswer() {
-    if (std::ranges::all_of(m_chooseState, std::identity{})) {
+    if (ranges::all_of(m_chooseState, std::identity{})) {
         m_mainElem.playRight();
     } else {
         m_mainElem.playWrong();

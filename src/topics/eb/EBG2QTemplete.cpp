@@ -4,6 +4,7 @@
 
 #include "book/kit/Kit.h"
 #include "core/sound/SoundUtils.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -105,7 +106,7 @@ void EBG2QScene::onEvent(EUIEvent msg, const EventArgs& objs) {
         if (page < 1 || page > std::ssize(m_chooseState)) return;
         m_curOptionNo = option;
         const std::vector<int>& right = m_cfg->rightCompIndexs[page - 1];
-        m_chooseState[page - 1] = std::ranges::find(right, option - 1) != right.end();
+        m_chooseState[page - 1] = ranges::find(right, option - 1) != right.end();
         m_mainElem.setState(EBG2QSceneMainElem::STATE_CHOOSE_IDLE, option);
     } else if (msg == EBG1QT_PAGE_TITLE_ON_CLICK) {
         const int page = objs.getInt(0);
@@ -133,7 +134,7 @@ void EBG2QScene::onClickAnswer() {
 }
 
 bool EBG2QScene::allRight() const {
-    return std::ranges::all_of(m_chooseState, std::identity{});
+    return ranges::all_of(m_chooseState, std::identity{});
 }
 
 void EBG2QScene::showPrey(bool shown) {

@@ -4,6 +4,7 @@
 #include "book/kit/Kit.h"
 #include "book/kit/TopicIntro.h"
 #include "core/guide/TipsManager.h"
+#include "engine/base/Ranges.h"
 #include "topics/eb/EBG1QTemplete.h"
 #include "topics/eb/EBG2ITemplete.h"
 #include "topics/eb/EBG2QTemplete.h"
@@ -300,10 +301,8 @@ private:
             if (page >= 1 && page <= std::ssize(m_finishList) && scene >= 1 && scene <= PAGE_SCENE_COUNT) {
                 m_finishList[page - 1][scene - 1] = true;
             }
-            const auto seen = [](const std::vector<bool>& scenes) {
-                return std::ranges::all_of(scenes, std::identity{});
-            };
-            if (std::ranges::all_of(m_finishList, seen)) playYeYi();
+            const auto seen = [](const std::vector<bool>& scenes) { return ranges::all_of(scenes, std::identity{}); };
+            if (ranges::all_of(m_finishList, seen)) playYeYi();
         }
     }
 

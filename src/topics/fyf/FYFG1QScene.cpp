@@ -9,6 +9,7 @@
 #include "core/sound/SoundUtils.h"
 #include "core/ui/ObjZhenDong.h"
 #include "core/ui/UITools.h"
+#include "engine/base/Ranges.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace lumo {
@@ -284,7 +285,7 @@ void FYFG1QScene::refresh() {
 }
 
 bool FYFG1QScene::isRightOptionNo(int optionNo) const {
-    return std::ranges::find(m_cfg.rightNos, optionNo) != m_cfg.rightNos.end();
+    return ranges::find(m_cfg.rightNos, optionNo) != m_cfg.rightNos.end();
 }
 
 void FYFG1QScene::onEvent(EUIEvent eId, const EventArgs& objs) {
@@ -320,7 +321,7 @@ void FYFG1QScene::onDrop(int no, Vec2 pointer) {
     }
     comp.setState(FYFG1QBodyComp::State::Fix);
     option.setState(FYFG1QOption::State::Inactive);
-    m_finishList.insert(std::ranges::upper_bound(m_finishList, no), no);
+    m_finishList.insert(ranges::upper_bound(m_finishList, no), no);
     m_sceneAnim.setState(FYFG1QSceneAnim::State::Fix, m_finishList);
     PageEventMgr::sendEvent(FYFG1Q_ON_FIX_COMP);
     SoundUtils::playDragEnd();
@@ -332,7 +333,7 @@ void FYFG1QScene::onBtnOkClick() {
         if (m_bodyComps.at(no - 1).getState() != FYFG1QBodyComp::State::Fix) missing.push_back(no);
     }
     if (!missing.empty()) {
-        std::ranges::sort(missing);
+        ranges::sort(missing);
         m_sceneAnim.setState(FYFG1QSceneAnim::State::Wrong, missing);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Ranges.h"
+
 namespace lumo {
 
 void FYFG2ITemplete::onInit(ObjectRef root) {
@@ -19,7 +21,7 @@ void FYFG2ITemplete::onEvent(EUIEvent eId, const EventArgs& objs) {
     GameInfoPage::onEvent(eId, objs);
     if (eId < FYFG2IT_ON_CLICK_CONTETN || eId > FYFG2IT_ON_FULL_SCENE_ANIM_COMPLETE) return;
     if (eId == FYFG2IT_ON_SCENE_CONTENT_STEP_1_COMPLETE && objs.size() > 0) m_fullScreenAnim.playAnim(objs.getInt(0));
-    if (eId == FYFG2IT_ON_SCENE_CONTENT_STEP_2_COMPLETE && std::ranges::all_of(m_scenes, &FYFG2IScene::isFinish)) {
+    if (eId == FYFG2IT_ON_SCENE_CONTENT_STEP_2_COMPLETE && ranges::all_of(m_scenes, &FYFG2IScene::isFinish)) {
         playYeYi();
     }
     for (FYFG2IScene& scene : m_scenes) {

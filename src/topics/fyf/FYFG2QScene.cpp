@@ -8,6 +8,7 @@
 #include "core/ui/UITools.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Graphics.h"
 #include "engine/scene/Object.h"
 
@@ -244,7 +245,7 @@ void FYFG2QSceneAnim::init(ObjectRef obj, int sceneNo, const FYFG2QCfgModel& cfg
 
 bool FYFG2QSceneAnim::playKey(const std::vector<FYFG2QCfgModel::AnimCfg>& cfgs, int stepNo, int timeNo, int optionNo,
                               Action onComplete) {
-    const auto found = std::ranges::find_if(cfgs, [&](const FYFG2QCfgModel::AnimCfg& cfg) {
+    const auto found = ranges::find_if(cfgs, [&](const FYFG2QCfgModel::AnimCfg& cfg) {
         return cfg.stepNo == stepNo && cfg.timeNo == timeNo && cfg.optionNo == optionNo;
     });
     if (found == cfgs.end()) return false;
@@ -346,11 +347,11 @@ bool FYFG2QScene::isRight(int planNo) const {
     const FYFG2QPlan& plan = m_plans.at(planNo - 1);
     const std::vector<int>& options = scene().rightOptionNos.at(planNo - 1);
     return plan.getTimeNo() == scene().rightTimeNos.at(planNo - 1) &&
-           std::ranges::find(options, plan.getOptionNo()) != options.end();
+           ranges::find(options, plan.getOptionNo()) != options.end();
 }
 
 bool FYFG2QScene::isMust(int planNo) const {
-    return std::ranges::find(scene().mustRightNos, planNo) != scene().mustRightNos.end();
+    return ranges::find(scene().mustRightNos, planNo) != scene().mustRightNos.end();
 }
 
 void FYFG2QScene::onBtnOkClick() {

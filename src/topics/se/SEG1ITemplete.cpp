@@ -4,6 +4,7 @@
 
 #include "book/kit/Kit.h"
 #include "core/ui/UITools.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -183,7 +184,7 @@ void SEG1ITemplete::onEvent(EUIEvent eId, const EventArgs& objs) {
             for (size_t i = 0; i < m_oldOptionStateList.size(); ++i) {
                 m_btnOptionList[i].setState(m_oldOptionStateList[i]);
             }
-            if (std::ranges::all_of(m_btnOptionList, &SEG1IBtnOption::isFinish)) playYeYi();
+            if (ranges::all_of(m_btnOptionList, &SEG1IBtnOption::isFinish)) playYeYi();
             break;
         default: break;
     }

@@ -7,6 +7,7 @@
 #include "core/guide/TipsManager.h"
 #include "core/ui/UITools.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -163,7 +164,7 @@ void UMG1ITemplete::onBtnOkClick() {
         PageEventMgr::sendEvent(UMG1IT_ON_BTN_OK_CLICK);
         m_feedback.setState(UMG1IFeedback::State::Active, m_animSkinNo);
         const int code = combinationCode(m_hairNo, m_skinNo, m_eyeNo);
-        if (std::ranges::find(m_finishList, code) == m_finishList.end()) m_finishList.push_back(code);
+        if (ranges::find(m_finishList, code) == m_finishList.end()) m_finishList.push_back(code);
         playFeedbackSound();
     }
 }

@@ -5,6 +5,7 @@
 #include "book/kit/Kit.h"
 #include "core/sound/AAudioMgr.h"
 #include "core/ui/UITools.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -103,7 +104,7 @@ void UMG2IFeedbackArea::refresh() {
 }
 
 bool UMG2IFeedbackArea::isFinish() const {
-    return std::ranges::all_of(m_options, &UMG2IFeedbackOption::isFinish);
+    return ranges::all_of(m_options, &UMG2IFeedbackOption::isFinish);
 }
 
 void UMG2IFeedbackArea::enableInput(bool enabled) {
@@ -166,7 +167,7 @@ void UMG2IOprateArea::setCurNo(int no) {
 }
 
 bool UMG2IOprateArea::isFinish() const {
-    return std::ranges::all_of(m_finish, std::identity{});
+    return ranges::all_of(m_finish, std::identity{});
 }
 
 void UMG2IOprateArea::enableInput(bool enabled) {

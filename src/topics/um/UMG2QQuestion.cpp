@@ -6,6 +6,7 @@
 #include "book/Page.h"
 #include "book/kit/Kit.h"
 #include "core/sound/SoundUtils.h"
+#include "engine/base/Ranges.h"
 #include "engine/input/Input.h"
 
 namespace lumo {
@@ -127,7 +128,7 @@ void UMG2QQuestion::onDrag(int answSkin) {
 void UMG2QQuestion::onDragEnd(int answSkin) {
     rollbackAllBut(nullptr, answSkin);
     PageEventMgr::sendEvent(UMG2QT_SHOW_ANSW_OPTION, {answSkin});
-    const auto target = std::ranges::find_if(m_options, [&](const UMG2QQuesOption& option) {
+    const auto target = ranges::find_if(m_options, [&](const UMG2QQuesOption& option) {
         return option.getState() == UMG2QQuesOption::Empty && option.isMouseIn();
     });
     if (target == m_options.end()) return;
@@ -145,7 +146,7 @@ void UMG2QQuestion::onDragEnd(int answSkin) {
 }
 
 bool UMG2QQuestion::isFinish() const {
-    return std::ranges::none_of(m_options, [](const UMG2QQuesOption& option) {
+    return ranges::none_of(m_options, [](const UMG2QQuesOption& option) {
         return option.isTemping() || option.getState() != UMG2QQuesOption::RightIdle;
     });
 }

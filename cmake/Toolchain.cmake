@@ -26,7 +26,7 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT EMSCRIPTEN)
     add_link_options(-fuse-ld=mold)
 endif()
 
@@ -36,6 +36,10 @@ file(CONFIGURE OUTPUT ${LUMO_EMPTY_SOURCE} CONTENT "")
 set(LUMO_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <set> <span> <string>
     <string_view> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp> <nlohmann/json_fwd.hpp>)
+# libc++ 13, the browser's, keeps the coroutine types in an experimental header (engine/base/Coroutine.h).
+if(EMSCRIPTEN)
+    list(REMOVE_ITEM LUMO_COMMON_HEADERS <coroutine>)
+endif()
 add_library(lumo_pch OBJECT ${LUMO_EMPTY_SOURCE})
 target_precompile_headers(lumo_pch PRIVATE ${LUMO_COMMON_HEADERS})
 

@@ -7,10 +7,23 @@
 #include "app/App.h"
 #include "engine/Engine.h"
 #include "engine/pack/Pack.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/platform/BrowserPlatform.h"
+#else
 #include "engine/platform/DesktopPlatform.h"
+#endif
 
 namespace lumo {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+using AppPlatform = BrowserPlatform;
+#else
+using AppPlatform = DesktopPlatform;
+#endif
 
 using Seconds = std::chrono::duration<float>;
 
@@ -18,6 +31,57 @@ using Seconds = std::chrono::duration<float>;
 constexpr Seconds kShortestFrame{1.f / 64};
 /// After a stall the story goes on from where it was, instead of jumping ahead.
 constexpr Seconds kLongestFrame{0.25f};
+
+/// The app, run a frame at a time by whoever keeps time: the desktop's loop or the browser's animation frames.
+class Running {
+public:
+    explicit Running(const std::filesystem::path& packFile) : m_pack(packFile), m_engine(m_platform, m_pack) {
+        startApp();
+    }
+
+    /// False once the app has quit.
+    bool frame() {
+        const auto now = std::chrono::steady_clock::now();
+        m_engine.step(std::min<Seconds>(now - m_previous, kLongestFrame).count());
+        m_previous = now;
+        if (!m_platform.display().minimised()) {
+            m_engine.draw();
+            m_platform.present();
+        }
+        return !m_platform.system().quitRequested();
+    }
+
+    AppPlatform& platform() { return m_platform; }
+
+private:
+    const Pack m_pack;
+    AppPlatform m_platform;
+    Engine m_engine;
+    std::chrono::steady_clock::time_point m_previous = std::chrono::steady_clock::now();
+};
+
+void cannotRun(const std::exception& failure) {
+    std::fprintf(stderr, "Lumo Life cannot run: %s\n", failure.what());
+}
+
+#ifdef __EMSCRIPTEN__
+
+/// The page puts the pack here before the app starts.
+constexpr const char* kPackFile = "/lumo.pack";
+
+void browserFrame(void* running) {
+    auto& app = *static_cast<Running*>(running);
+    try {
+        if (app.frame()) return;
+        emscripten_cancel_main_loop();
+        app.platform().leave();
+    } catch (const std::exception& failure) {
+        emscripten_cancel_main_loop();
+        cannotRun(failure);
+    }
+}
+
+#else
 
 /// Beside the program, as in a build; else in the data folder of the install, found from where the program lies.
 std::filesystem::path packFile() {
@@ -27,33 +91,31 @@ std::filesystem::path packFile() {
 }
 
 void run() {
-    const Pack pack(packFile());
-    DesktopPlatform platform;
-    Engine engine(platform, pack);
-    startApp();
-
-    auto previous = std::chrono::steady_clock::now();
-    while (!platform.system().quitRequested()) {
-        const auto now = std::chrono::steady_clock::now();
-        engine.step(std::min<Seconds>(now - previous, kLongestFrame).count());
-        previous = now;
-        if (!platform.display().minimised()) {
-            engine.draw();
-            platform.present();
-        }
-        std::this_thread::sleep_for(kShortestFrame - (std::chrono::steady_clock::now() - now));
+    Running app(packFile());
+    for (bool running = true; running;) {
+        const auto start = std::chrono::steady_clock::now();
+        running = app.frame();
+        std::this_thread::sleep_for(kShortestFrame - (std::chrono::steady_clock::now() - start));
     }
 }
+
+#endif
 
 }  // namespace
 }  // namespace lumo
 
 int main() {
     try {
+#ifdef __EMSCRIPTEN__
+        // The app lives as long as the page: the browser ends a page without unwinding it.
+        auto* app = new lumo::Running(lumo::kPackFile);
+        emscripten_set_main_loop_arg(lumo::browserFrame, app, 0, false);
+#else
         lumo::run();
+#endif
         return 0;
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "Lumo Life cannot run: %s\n", failure.what());
+        lumo::cannotRun(failure);
         return 1;
     }
 }

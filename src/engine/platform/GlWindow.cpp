@@ -110,8 +110,10 @@ GlWindow::VideoSystem::VideoSystem(Mode mode) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
+#ifndef __EMSCRIPTEN__
         // Without this list SDL falls back to drivers that show nothing.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+#endif
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
 }
@@ -128,8 +130,14 @@ GlWindow::GlWindow(Mode mode) : m_mode(mode), m_video(mode) {
         SDL_GL_SetAttribute(bits, 8);
     }
     const glm::ivec2 size = mode == Mode::OnScreen ? openingSize() : glm::ivec2(1);
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas; a resizable window would have SDL size it too.
+    constexpr Uint32 kSizing = 0;
+#else
+    constexpr Uint32 kSizing = SDL_WINDOW_RESIZABLE;
+#endif
     m_window.reset(SDL_CreateWindow("Lumo Life", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                    SDL_WINDOW_OPENGL | kSizing | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!m_window) fail("cannot open an OpenGL ES 3 window");
     m_context.reset(SDL_GL_CreateContext(handle()));
     if (!m_context) fail("cannot start OpenGL ES 3");

@@ -1,7 +1,6 @@
 #include "engine/platform/HttpTransport.h"
 
 #include <curl/curl.h>
-#include <strings.h>
 
 #include <algorithm>
 
@@ -111,14 +110,6 @@ private:
 
 std::unique_ptr<HttpTransport> makeNetworkTransport(std::string caFile) {
     return std::make_unique<CurlTransport>(std::move(caFile));
-}
-
-bool isWebUrl(std::string_view url) {
-    const auto hasScheme = [&](std::string_view scheme) {
-        return url.size() > scheme.size() && ::strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
-    };
-    const bool plain = ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
-    return plain && (hasScheme("http://") || hasScheme("https://"));
 }
 
 }  // namespace lumo

@@ -1,10 +1,27 @@
 #include "engine/platform/Platform.h"
 
+#include <strings.h>
+
+#include <chrono>
+#include <ctime>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
+
+std::int64_t WallClock::utcMilliseconds() const {
+    using namespace std::chrono;
+    return round<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t WallClock::localSeconds() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return now + local.tm_gmtoff;
+}
 
 void Host::call(const std::string& method, const std::vector<std::string>& args) {
     if (method == "toast" && !args.empty()) {
@@ -23,6 +40,14 @@ std::vector<std::string> Host::takeMessages() {
 }
 std::vector<std::string> Host::takeToasts() {
     return std::exchange(m_toasts, {});
+}
+
+bool isWebUrl(std::string_view url) {
+    const auto hasScheme = [&](std::string_view scheme) {
+        return url.size() > scheme.size() && ::strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+    };
+    const bool plain = ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    return plain && (hasScheme("http://") || hasScheme("https://"));
 }
 
 bool System::openUrl(const std::string& url) {

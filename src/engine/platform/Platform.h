@@ -31,6 +31,13 @@ public:
     virtual std::int64_t localSeconds() const = 0;
 };
 
+/// The machine's own clock.
+class WallClock : public Clock {
+public:
+    std::int64_t utcMilliseconds() const override;
+    std::int64_t localSeconds() const override;
+};
+
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Composition };
     enum class Key { None, Space, Backspace, Return };

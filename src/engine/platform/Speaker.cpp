@@ -16,7 +16,12 @@ namespace {
 
 constexpr int kOpusRate = 48'000;
 constexpr int kChannels = 2;
+#ifdef __EMSCRIPTEN__
+// A browser mixes on the page's own thread, between frames, so that a slow frame must not empty the buffer.
+constexpr int kBufferFrames = 4096;
+#else
 constexpr int kBufferFrames = 1024;
+#endif
 
 /// One sound, decoded bit by bit on the audio thread, so that music costs neither memory nor a frame.
 struct Stream {

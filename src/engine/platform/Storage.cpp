@@ -10,6 +10,9 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/BrowserPlatform.h"
+#endif
 
 namespace lumo {
 namespace {
@@ -41,13 +44,22 @@ bool syncFolder(const std::filesystem::path& directory) {
     return ::close(fd) == 0 && synced;
 }
 
+/// In a browser the folder lies in memory, and is only lasting once the browser's own store holds it.
+bool reachLastingStore() {
+#ifdef __EMSCRIPTEN__
+    return storeInBrowser();
+#else
+    return true;
+#endif
+}
+
 /// Through a temporary file that is flushed and renamed. What went wrong, if anything.
 std::optional<std::string> replaceFile(const std::filesystem::path& directory, const std::string& name,
                                        std::string_view content) {
     const auto file = directory / name;
     const auto temporary = directory / (name + ".tmp");
     if (writeNewFile(temporary, content) && ::rename(temporary.c_str(), file.c_str()) == 0) {
-        if (syncFolder(directory)) return std::nullopt;
+        if (syncFolder(directory) && reachLastingStore()) return std::nullopt;
         return "cannot save " + file.string() + ": " + std::strerror(errno);
     }
     const std::string reason = std::strerror(errno);
@@ -105,7 +117,7 @@ bool Storage::moveAside(const std::string& name) {
     const auto kept = m_directory / aside;
     // The damaged file may have been readable by others, and it may hold the login's token.
     return ::rename((m_directory / name).c_str(), kept.c_str()) == 0 && ::chmod(kept.c_str(), S_IRUSR | S_IWUSR) == 0 &&
-           syncFolder(m_directory);
+           syncFolder(m_directory) && reachLastingStore();
 }
 
 bool Storage::flush() {

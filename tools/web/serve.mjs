@@ -1,0 +1,35 @@
+// Serves a folder on 127.0.0.1 as a plain static host does: files with their types, and no other headers.
+// node tools/web/serve.mjs FOLDER [PORT]; port 0 takes a free one. Prints the address once it listens.
+import { createReadStream } from 'node:fs';
+import { stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { extname, join, normalize, sep } from 'node:path';
+
+const types = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.pack': 'application/octet-stream',
+};
+
+export function serve(folder, port = 0) {
+    const root = normalize(folder) + sep;
+    const server = createServer(async (request, reply) => {
+        const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+        const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+        const found = file.startsWith(root) && await stat(file).then((s) => s.isFile() && s, () => null);
+        if (!found || (request.method !== 'GET' && request.method !== 'HEAD')) {
+            reply.writeHead(found ? 405 : 404).end();
+            return;
+        }
+        reply.writeHead(200, {
+            'Content-Type': types[extname(file)] || 'application/octet-stream', 'Content-Length': found.size,
+        });
+        if (request.method === 'HEAD') reply.end();
+        else createReadStream(file).pipe(reply);
+    });
+    return new Promise((listening) => server.listen(port, '127.0.0.1', () => listening(server)));
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+    const server = await serve(process.argv[2], Number(process.argv[3] || 0));
+    console.log(`Lumo Life is served at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops it)`);
+}

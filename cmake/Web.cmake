@@ -51,7 +51,7 @@ lumo_room(core USES lumo_engine)
 lumo_room(book USES lumo_core)
 lumo_room(picturebook USES lumo_book)
 lumo_room(topics USES lumo_book)
-lumo_room(app USES lumo_picturebook lumo_topics EXCLUDE "/src/app/(main|Probe).cpp")
+lumo_room(app USES lumo_picturebook lumo_topics EXCLUDE "/src/app/main.cpp")
 
 set(site ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/site)
 add_executable(lumo src/app/main.cpp)

@@ -39,6 +39,11 @@ Module.lumo = (() => {
 
     const bridge = {
         saves: {started: 0, stored: 0, failed: 0},
+        framesDrawn: 0,
+        appTime: 0,
+        takesTouches: false,
+        page: 0,
+        handShows: false,
 
         /// Said once: the browser keeps nothing for this page, or no more. Play goes on.
         refused(error) {

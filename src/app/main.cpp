@@ -11,6 +11,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include "app/Probe.h"
+#include "engine/input/Input.h"
 #include "engine/platform/BrowserPlatform.h"
 #else
 #include "engine/platform/DesktopPlatform.h"
@@ -69,10 +71,19 @@ void cannotRun(const std::exception& failure) {
 /// The page puts the pack here before the app starts.
 constexpr const char* kPackFile = "/lumo.pack";
 
+/// The app's time, whether it takes touches, its page and whether the guide hand shows, which the page shows to
+/// whoever drives it (tests/web).
+EM_JS(void, showState, (double seconds, int takesTouches, int page, int handShows), {
+    Object.assign(Module.lumo, {appTime: seconds, takesTouches: !!takesTouches, page: page, handShows: !!handShows});
+});
+
 void browserFrame(void* running) {
     auto& app = *static_cast<Running*>(running);
     try {
-        if (app.frame()) return;
+        const bool goesOn = app.frame();
+        const Probe::State state = Probe::state();
+        showState(Time::now(), Input::enabled(), state.page, state.hand.has_value());
+        if (goesOn) return;
         emscripten_cancel_main_loop();
         app.platform().leave();
     } catch (const std::exception& failure) {

@@ -26,6 +26,7 @@ EM_JS(void, startPageText, (double left, double top, double width, double height
       { Module.lumo.startText(left, top, width, height); });
 EM_JS(void, stopPageText, (), { Module.lumo.stopText(); });
 EM_JS(void, leavePage, (), { Module.lumo.leave(); });
+EM_JS(void, countFrame, (), { ++Module.lumo.framesDrawn; });
 EM_JS(void, openPageUrl, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 EM_JS(char*, userAgent, (), {
     const text = navigator.userAgent;
@@ -179,6 +180,10 @@ BrowserPlatform::BrowserPlatform() {
 }
 
 BrowserPlatform::~BrowserPlatform() = default;
+
+void BrowserPlatform::present() {
+    countFrame();
+}
 
 void BrowserPlatform::leave() {
     leavePage();

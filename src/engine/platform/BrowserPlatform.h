@@ -17,8 +17,8 @@ public:
     BrowserPlatform();
     ~BrowserPlatform() override;
 
-    /// Shows the frame that was drawn: the browser does so when the frame's call returns.
-    void present() {}
+    /// The browser shows the frame that was drawn when the frame's call returns; the page counts them.
+    void present();
     /// Takes the canvas away once the app has quit; the page stays, empty.
     void leave();
 

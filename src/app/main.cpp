@@ -74,7 +74,8 @@ constexpr const char* kPackFile = "/lumo.pack";
 /// The app's time, whether it takes touches, its page and whether the guide hand shows, which the page shows to
 /// whoever drives it (tests/web).
 EM_JS(void, showState, (double seconds, int takesTouches, int page, int handShows), {
-    Object.assign(Module.lumo, {appTime: seconds, takesTouches: !!takesTouches, page: page, handShows: !!handShows});
+    Object.assign(Module.lumo,
+                  {appTime : seconds, takesTouches : !!takesTouches, page : page, handShows : !!handShows});
 });
 
 void browserFrame(void* running) {

@@ -131,6 +131,7 @@ class Plan {
 /// Consent, the profile, the life theme, the fish topic, and its first quiz to the window at its end.
 async function plan() {
     const play = new Plan();
+    const decline = (await play.target('bg/btnClose')).at;
     await play.target('btnOk');
     const start = play.time;
     await play.tap('btnOk');
@@ -179,7 +180,7 @@ async function plan() {
     const saved = play.saved();
     play.close();
     if (!saved.TopicLevelOverList.includes(kFish * 10 + 3)) throw new Error('the plan did not win the quiz');
-    return {steps: play.steps, start, length: end - start};
+    return {steps: play.steps, start, length: end - start, decline};
 }
 
 function chromiumPath() {
@@ -207,12 +208,16 @@ async function open(context, address) {
     return page;
 }
 
+/// Where a point of the book is in the page.
+async function inPage(page, [x, y]) {
+    const box = await page.locator('#canvas').boundingBox();
+    return {x: box.x + x * box.width / 768, y: box.y + y * box.height / 1024};
+}
+
 /// Replays the plan by touch events: each touch once the app takes touches on the page of the plan, with the guide
 /// hand shown if it was, and no earlier than at the app's time of the plan, and a little later for each touch before.
 async function replay(page, steps) {
     const cdp = await page.context().newCDPSession(page);
-    const box = await page.locator('#canvas').boundingBox();
-    const point = (s) => [{x: box.x + s.x * box.width / 768, y: box.y + s.y * box.height / 1024}];
     let lag = 0.5;
     let last = null;
     for (const step of steps) {
@@ -233,7 +238,8 @@ async function replay(page, steps) {
         if (process.env.DEBUG_SHOTS && step.kind === 'down') { const n = steps.indexOf(step); await page.screenshot({path: `/tmp/webt/dbg/${String(n).padStart(3,'0')}-${step.x}-${step.y}.png`}); }
         if (step.kind !== 'up') last = step;
         const frames = await page.evaluate(() => window.lumo.lumo.framesDrawn);
-        await cdp.send('Input.dispatchTouchEvent', {type, touchPoints: step.kind === 'up' ? [] : point(last)});
+        const touchPoints = step.kind === 'up' ? [] : [await inPage(page, [last.x, last.y])];
+        await cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
         // As in the plan, each event has a frame of its own.
         await page.waitForFunction((after) => window.lumo.lumo.framesDrawn > after + 1, frames, {polling: 10});
     }
@@ -266,7 +272,7 @@ async function fitted(page) {
 }
 
 async function main() {
-    const {steps, start, length} = await plan();
+    const {steps, start, length, decline} = await plan();
     console.log(`planned ${steps.length} pointer events over ${length.toFixed(1)} s of play, from ${start.toFixed(1)} s`);
     const server = await serve(site);
     const address = `http://127.0.0.1:${server.address().port}/`;
@@ -347,6 +353,17 @@ async function main() {
             check(fit.sharp && fit.whole && fit.touches && fit.threeByFour,
                   `the book fits ${width} x ${height}, whole, 3:4, at ${fit.size.join(' x ')} pixels`);
         }
+
+        // Declined, the app quits, and leaves the page empty.
+        await shown.waitForFunction((due) => window.lumo.lumo.appTime >= due && window.lumo.lumo.takesTouches,
+                                    start + 0.5, {timeout: 60000});
+        const cdp = await sizes.newCDPSession(shown);
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [await inPage(shown, decline)]});
+        await sleep(300);
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+        const emptied = await shown.waitForFunction(() => !document.getElementById('canvas'), null, {timeout: 20000})
+                            .then(() => true, () => false);
+        check(emptied, 'declining the consent quits the app and empties the page');
         await sizes.close();
     } finally {
         await browser.close();

@@ -27,6 +27,7 @@ constexpr int kBookCount = LifeBHVF + 1;
 
 constexpr int kFirstInfoPage = 2;
 constexpr int kFirstQuizPage = 3;
+constexpr int kSecondInfoPage = 4;
 constexpr int kSecondQuizPage = 5;
 
 constexpr float kLockedButtonAlpha = 0.4f;
@@ -189,11 +190,11 @@ int GameBookManager::nextTurn() const {
     return page_nowNum == kSecondQuizPage && firstQuizOpen ? kFirstInfoPage - kSecondQuizPage : 1;
 }
 
-int GameBookManager::likelyTurn() const {
-    // On the choice page the first game is the likelier; on a quiz page the popup's next button turns as it will
-    // once it is shown.
-    if (page_nowNum < kFirstQuizPage) return 1;
-    return isTopicGameOver() ? 0 : nextTurn();
+std::vector<int> GameBookManager::likelyTurns() const {
+    // On the choice page either game; on a quiz page the popup's next button turns as it will once it is shown.
+    if (page_nowNum < kFirstQuizPage) return {kFirstInfoPage - page_nowNum, kSecondInfoPage - page_nowNum};
+    if (isTopicGameOver()) return {};
+    return {nextTurn()};
 }
 
 void GameBookManager::rigthNextBtnction() {

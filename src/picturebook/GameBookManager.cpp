@@ -30,7 +30,6 @@ constexpr int kFirstQuizPage = 3;
 constexpr int kSecondInfoPage = 4;
 constexpr int kSecondQuizPage = 5;
 
-constexpr float kLockedButtonAlpha = 0.4f;
 constexpr float kMascotTime = 3;
 constexpr float kMascotFinaleTime = 3.5f;
 constexpr float kNextBookDelay = 0.7f;
@@ -112,8 +111,11 @@ void GameBookManager::bindButtons() {
 void GameBookManager::onUpdate() {
     const Ref<GameBookPage> page = currentGamePage();
     if (!page) return;
+    // Off, it is drawn pale but solid, as the book's other locked things are, rather than showing the page through it.
     const ObjectRef button = turnButton(pagePosType);
-    button->color.a = button->component<EventTrigger>()->enabled() && verifyChangePage() ? 1 : kLockedButtonAlpha;
+    const bool on = button->component<EventTrigger>()->enabled() && verifyChangePage();
+    button->find("face")->setActive(on);
+    button->find("off")->setActive(!on);
 
     const bool inView = gameState != BookGameState::Stone && !AlertWndMgr::getInstance().isShowingWnd() && !isMoving();
     if (page->replayOnSpace && inView && Input::get().keyPressed(Key::Space)) page->RefreshGame();

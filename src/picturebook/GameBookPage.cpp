@@ -146,6 +146,7 @@ Routine GameBookPage::IEGameInputControll(int tipsIndex, float waitTime) {
 }
 
 void GameBookPage::finishGuide() {
+    const auto oneSave = DataManager::Ins().oneSave();
     if (pageGuideIndex > 0) DataManager::Ins().SetGuideIndex(pageGuideIndex);
     if (guiding()) {
         hideHand();
@@ -181,6 +182,8 @@ void GameBookPage::GameOver(float waitTime) {
 bool GameBookPage::recordProgress() const {
     DataManager& data = DataManager::Ins();
     const int level = GameGloble::Ins().levelindex;
+    // The quiz and the stone it earns are saved together: a file with the book finished and no stone would lose both.
+    const auto oneSave = data.oneSave();
     data.AddTopicLevelOver(level, book().page_nowNum);
     // Not later, with the animation: the level menu forgets the quizzes of a finished book.
     const bool newStone = book().isTopicGameOver() && !data.HasStone(level);

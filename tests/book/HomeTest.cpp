@@ -317,11 +317,20 @@ TEST_F(LandscapeHomeTest, TheFacingPageTakesNoTouches) {
     returnTo(PageNo::kTopicSelect);
     tapFirstEntry();
     play.wait(3);
-    EXPECT_EQ(play.app().page, PageNo::kTopicSelect);
+    EXPECT_EQ(play.app().page, PageNo::kTopicSelect) << "before the level menu has had the focus";
+
+    // And after, once the child has come back from it.
+    openLevelMenu();
+    play.waitForInput();
+    play.tap("lastPageBtn");
+    expectArrivalAt(PageNo::kTopicSelect);
+    play.waitForInput();
+    tapFirstEntry();
+    play.wait(3);
+    EXPECT_EQ(play.app().page, PageNo::kTopicSelect) << "after the level menu has lost the focus";
 
     // The same tap once the level menu has the focus.
-    play.tap("themes/life");
-    expectArrivalAt(PageNo::kGameSelect);
+    openLevelMenu();
     play.waitForInput();
     tapFirstEntry();
     EXPECT_TRUE(play.waitUntil([&] { return play.inGameScene(); }, 5));

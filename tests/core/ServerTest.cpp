@@ -193,6 +193,9 @@ TEST_F(Servers, ABadReplyIsLoggedAndNothingIsStored) {
         {R"({"code":200,"data":null})", 200, "no record"},
         {R"({"code":1e300,"data":{}})", 200, "not a whole number"},
         {R"({"code":4294967496,"data":{}})", 200, "not a whole number"},
+        // No code, though the links and the privacy text would do.
+        {R"({"msg":"gone","data":{"version":6,"notice":[],"html":"<p>hi</p>","apkDownloadUrl":"https://x/app"}})", 200,
+         "http error:gone"},
         {R"({"code":500,"msg":"busy"})", 200, "http error:busy"},
     };
     for (const auto& [body, status, logged] : cases) {

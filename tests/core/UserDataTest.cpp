@@ -12,6 +12,7 @@
 #include "core/net/HttpPlt.h"
 #include "core/sound/AAudioMgr.h"
 #include "core/sound/BGMContreller.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace lumo {
 namespace {
@@ -90,6 +91,26 @@ TEST_F(UserFile, ADamagedOneIsKeptAside) {
     }
 }
 
+// The file may still hold a child's stones: while it cannot be moved aside, nothing is saved over it.
+TEST_F(UserFile, ADamagedOneThatCannotBeMovedAsideOutlivesTheSavesAfterIt) {
+    const std::string damaged = R"({"stoneList":[1,2,3)";
+    std::ofstream(data / DataManager::kFileName) << damaged;
+    {
+        const ReadOnlyFolder refuses(data.path());
+        restart();
+        store().SetAddStoneName(4);
+        store().SetAddStoneName(5);
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nor moved aside")));
+    store().SetAddStoneName(6);
+    std::vector<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(data.path())) {
+        kept.push_back(play.platform().storage().read(file.path().filename()).value_or(""));
+    }
+    EXPECT_THAT(kept, Contains(damaged));
+    EXPECT_EQ(saved()["stoneList"], json({4, 5, 6}));
+}
+
 TEST_F(UserFile, ADeeplyNestedOneIsKeptAsideWithoutACopy) {
     const std::string deep = R"({"stoneList":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
     restartWith(deep);
@@ -134,12 +155,12 @@ TEST_F(UserFile, AProcessKilledWhileSavingLeavesAWholeRecord) {
     }
 }
 
+// A limit on the file size stands for the full disk: the app must not die of the signal that it raises.
 TEST_F(UserFile, AFullDiskKeepsTheOldRecordAndTheNextSaveCatchesUp) {
     store().SetAddStoneName(1);
     rlimit roomy{};
     getrlimit(RLIMIT_FSIZE, &roomy);
     const rlimit full{100, roomy.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     const auto whileFull = [&](const std::function<void()>& saves) {
         setrlimit(RLIMIT_FSIZE, &full);
         saves();
@@ -158,8 +179,8 @@ TEST_F(UserFile, AFullDiskKeepsTheOldRecordAndTheNextSaveCatchesUp) {
     EXPECT_EQ(saved()["stoneList"], json({1, 2, 3}));
 
     whileFull([&] { store().SetAddStoneName(4); });
-    std::signal(SIGXFSZ, handler);
     EXPECT_EQ(takeErrors().size(), 1u) << "full again after a save, it is told again";
+    EXPECT_FALSE(std::filesystem::exists(data / (std::string(DataManager::kFileName) + ".tmp")));
 }
 
 }  // namespace

@@ -170,7 +170,9 @@ TEST_F(SceneTest, TweensFinishOnHiddenObjectsButDieWithTargetOrOwner) {
     wait(0.5f);
     doomed->destroy();
     killed.kill();
-    wait(0.5f);
+    wait(0.5f - 1.f / 60);
+    EXPECT_THAT(told(), IsEmpty()) << "a frame early";
+    frame();
     EXPECT_THAT(hidden->localPosition, Near({300, 400}));
     EXPECT_NEAR(hidden->rotation, 45, 0.01);
     EXPECT_THAT(told(), ElementsAre("arrived"));

@@ -312,12 +312,13 @@ TEST_P(ReadyUnderTheLeaf, ThePageUnderTheTurningLeafIsReadyBeforeTheTurn) {
         play.frame();
         play.draw();
     };
-    // Until its pictures, decoded on workers, have stopped coming.
+    // Until its pictures, decoded on workers, have stopped coming: none is on its way, however busy the machine.
+    const auto onItsWay = [&] { return std::ranges::any_of(pictures, [](const auto& p) { return p->onItsWay(); }); };
     const auto start = std::chrono::steady_clock::now();
     for (auto [last, steady] = std::pair{textured(), 0}; steady < 60; ++steady) {
         drawnFrame();
         const bool early = std::chrono::steady_clock::now() - start < std::chrono::seconds(2);
-        if (textured() != last || early) steady = 0;
+        if (textured() != last || early || onItsWay()) steady = 0;
         last = textured();
         ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
     }

@@ -175,6 +175,7 @@ void MainPage01::showOpenField(int open) {
 
 void MainPage01::save() {
     DataManager& data = DataManager::Ins();
+    const auto oneSave = data.oneSave();
     data.SetClotheName(static_cast<ClotheName>(playerSprite_index));
     data.SetName(nameInputField->text());
     data.SetBirthday({yearInpuyField->year(), month, day});

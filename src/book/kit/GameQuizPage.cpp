@@ -94,6 +94,8 @@ void GameQuizPage::initAwesome() {
 void GameQuizPage::gameOver() {
     const int level = BookMgr::getInstance().getCurGameTopicIndex();
     DataManager& data = DataManager::Ins();
+    // The quiz and the stone it earns are saved together: a file with the unit finished and no stone would lose both.
+    const auto oneSave = data.oneSave();
     data.AddTopicLevelOver(level, getTopicGamePageIndex());
     if (data.IsTopicGameOver(level) && !data.HasStone(level)) {
         playGetStone(level);

@@ -30,18 +30,20 @@ Storage& storage() {
     return Engine::get().platform().storage();
 }
 
-std::optional<UserData> readFile() {
+struct ReadFile {
+    std::optional<UserData> data;
+    bool damaged = false;
+};
+
+ReadFile readFile() {
     if (!storage().exists(DataManager::kFileName)) {
         Log::info("读取的文件不存在！");
         return {};
     }
     try {
-        return UserData::fromJson(storage().read(DataManager::kFileName).value_or(""));
+        return {UserData::fromJson(storage().read(DataManager::kFileName).value_or(""))};
     } catch (const nlohmann::json::exception&) {
-        // Not the parser's own words, which may quote the token.
-        Log::error("the user data cannot be read and is kept aside");
-        storage().moveAside(DataManager::kFileName);
-        return {};
+        return {.damaged = true};
     }
 }
 
@@ -53,10 +55,20 @@ DataManager::DataManager() {
 }
 
 void DataManager::ReadPlayDate() {
-    const std::optional<UserData> saved = readFile();
+    const auto [saved, damaged] = readFile();
+    if (damaged) {
+        // Not the parser's own words, which may quote the token.
+        if (storage().moveAside(kFileName)) {
+            Log::error("the user data cannot be read and is kept aside");
+        } else {
+            m_damagedInPlace = true;
+            Log::error("the user data cannot be read, nor moved aside: nothing is saved until it can be moved");
+        }
+    }
     isOnes = !saved;
     if (!saved) return;
     userData = *saved;
+    giveMissingStones();
     if (userData.beginRestTime != 0) {
         // A clock that was put back must not lengthen the rest.
         const std::int64_t now = BookTools::getUnixtime();
@@ -66,8 +78,30 @@ void DataManager::ReadPlayDate() {
     HttpPlt::ins->addHeaderToken(userData.token);
 }
 
+void DataManager::giveMissingStones() {
+    for (int level = 0; level < LifeMax; ++level) {
+        if (IsTopicGameOver(level) && !HasStone(level)) userData.stoneList.push_back(level);
+    }
+}
+
 void DataManager::SaveJson() {
-    storage().write(kFileName, userData.toJson());
+    if (m_holdingSaves > 0) {
+        m_saveHeld = true;
+        return;
+    }
+    if (damagedFileKeptAside()) storage().write(kFileName, userData.toJson());
+}
+
+DataManager::OneSave::~OneSave() {
+    if (--m_store.m_holdingSaves == 0 && std::exchange(m_store.m_saveHeld, false)) m_store.SaveJson();
+}
+
+bool DataManager::damagedFileKeptAside() {
+    if (!m_damagedInPlace) return true;
+    if (!storage().moveAside(kFileName)) return false;
+    m_damagedInPlace = false;
+    Log::info("the user data that could not be read is now kept aside");
+    return true;
 }
 
 void DataManager::addOnce(std::vector<int>& list, int value) {

@@ -17,8 +17,22 @@ public:
     static DataManager& Ins() { return Engine::get().state<DataManager>(); }
     DataManager();
 
-    /// A failure is logged; the next change tries again.
+    /// A failure is logged; the next change tries again. While a `OneSave` lives, it waits for that to end.
     void SaveJson();
+
+    /// Makes the changes made while it lives one save, when the last of them ends: a step of progress that takes
+    /// several setters reaches the disk whole or not at all.
+    class [[nodiscard]] OneSave {
+    public:
+        explicit OneSave(DataManager& store) : m_store(store) { ++store.m_holdingSaves; }
+        ~OneSave();
+        OneSave(const OneSave&) = delete;
+        OneSave& operator=(const OneSave&) = delete;
+
+    private:
+        DataManager& m_store;
+    };
+    OneSave oneSave() { return OneSave(*this); }
 
     // The child.
     void SetClotheName(ClotheName clothe);
@@ -81,9 +95,17 @@ public:
 
 private:
     void ReadPlayDate();
+    /// A finished unit whose stone was not saved with its last quiz, as older versions could leave it.
+    void giveMissingStones();
+    /// Whether the file may be written: one that could not be read is moved aside first.
+    bool damagedFileKeptAside();
     void addOnce(std::vector<int>& list, int value);
 
     bool changeName = false;
+    int m_holdingSaves = 0;
+    bool m_saveHeld = false;
+    /// The file could not be read, nor moved aside; it may still hold a child's stones.
+    bool m_damagedInPlace = false;
 };
 
 }  // namespace lumo

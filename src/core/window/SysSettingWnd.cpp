@@ -58,6 +58,7 @@ Ref<Slider> SysSettingWnd::bindSlider(const std::string& path, float value, std:
 Ref<Slider> SysSettingWnd::bindTimeSlider(const std::string& path, int min, int max, int stored, TimeSetter store) {
     const Ref<Text> label = child(path + "/Slider/Handle Slide Area/Handle/labValue")->component<Text>();
     const Ref<Slider> slider = bindSlider(path, 0, [label, store](float value) {
+        const auto oneSave = DataManager::Ins().oneSave();
         store(static_cast<int>(value) * kMinute);
         DataManager::Ins().resetAlreadyPlayAndRestTime();
         label->text = std::to_string(static_cast<int>(value));
@@ -72,8 +73,11 @@ Ref<Slider> SysSettingWnd::bindTimeSlider(const std::string& path, int min, int 
 void SysSettingWnd::onSwitchBtnClicked() {
     isOnBtnSwitchRestState = !isOnBtnSwitchRestState;
     showSwitch(isOnBtnSwitchRestState ? "switch_btn_off_to_on" : "switch_btn_on_to_off");
-    DataManager::Ins().setPlayAndRestState(isOnBtnSwitchRestState);
-    DataManager::Ins().resetAlreadyPlayAndRestTime();
+    {
+        const auto oneSave = DataManager::Ins().oneSave();
+        DataManager::Ins().setPlayAndRestState(isOnBtnSwitchRestState);
+        DataManager::Ins().resetAlreadyPlayAndRestTime();
+    }
 
     const ObjectRef touchArea = child("btnSwitchRect");
     UITools::enableInput(touchArea, false);

@@ -72,6 +72,7 @@ private:
 
     std::shared_ptr<Decoder::Job> takeAhead() override { return std::exchange(m_ahead, nullptr); }
     bool readyAhead() const override { return m_ahead && m_ahead->done(); }
+    bool decodingAhead() const override { return m_ahead && !m_ahead->done(); }
 
     void hurry(const std::shared_ptr<Decoder::Job>& job) override {
         if (m_decoder) m_decoder->hurry(job);

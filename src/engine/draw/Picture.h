@@ -63,6 +63,8 @@ public:
     /// Whether it has no texture but its first is on its way: a frame asked for it and left it out, or it is being
     /// filled.
     bool leftOut() const { return !m_gpu && (m_first || m_filling); }
+    /// Whether it has no texture but pixels for it are being made or filled, for a frame or ahead of one.
+    bool onItsWay() const { return leftOut() || (!m_gpu && decodingAhead()); }
     /// For the renderer, for a picture out of sight this frame: where it has no texture but its first pixels were
     /// decoded ahead and have come, fills one from them within the budget, so that it is whole when it comes into
     /// view. Does nothing for one that was not prepared, nor marks it as shown.
@@ -91,6 +93,8 @@ protected:
     virtual std::shared_ptr<Decoder::Job> takeAhead() { return nullptr; }
     /// Whether the pixels started on a worker for the resting scale have come.
     virtual bool readyAhead() const { return false; }
+    /// Whether the pixels started on a worker for the resting scale are still being made.
+    virtual bool decodingAhead() const { return false; }
     /// Puts pixels that are wanted now before those only made ahead.
     virtual void hurry(const std::shared_ptr<Decoder::Job>& /*job*/) {}
     glm::ivec2 pixelSizeAt(float scale) const;

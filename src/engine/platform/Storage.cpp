@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,18 @@ bool syncFolder(const std::filesystem::path& directory) {
     return ::close(fd) == 0 && synced;
 }
 
+/// With the folders above it that were missing, each lasting once made.
+void makeFolder(const std::filesystem::path& directory) {
+    std::error_code reportedByWrite;
+    std::vector<std::filesystem::path> missing;
+    for (auto at = std::filesystem::absolute(directory, reportedByWrite).lexically_normal();
+         at.has_relative_path() && !std::filesystem::exists(at, reportedByWrite); at = at.parent_path()) {
+        if (!at.filename().empty()) missing.push_back(at);
+    }
+    std::filesystem::create_directories(directory, reportedByWrite);
+    for (const auto& made : missing) syncFolder(made.parent_path());
+}
+
 /// Through a temporary file that is flushed and renamed. What went wrong, if anything.
 std::optional<std::string> replaceFile(const std::filesystem::path& directory, const std::string& name,
                                        std::string_view content) {
@@ -58,8 +71,9 @@ std::optional<std::string> replaceFile(const std::filesystem::path& directory, c
 }  // namespace
 
 Storage::Storage(std::filesystem::path directory, Writes writes) : m_directory(std::move(directory)) {
-    std::error_code reportedByWrite;
-    std::filesystem::create_directories(m_directory, reportedByWrite);
+    // A limit on the size of files must fail a write as a full disk does, not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    makeFolder(m_directory);
     if (writes == Writes::InBackground) {
         m_writer = std::jthread([this](std::stop_token stop) { writeInBackground(stop); });
     }
@@ -84,6 +98,7 @@ std::optional<std::string> Storage::read(const std::string& name) const {
 }
 
 bool Storage::write(const std::string& name, std::string_view content) {
+    if (watcher) watcher(name, content);
     if (!m_writer.joinable()) {
         const std::optional<std::string> failure = replaceFile(m_directory, name, content);
         const std::lock_guard lock(m_mutex);
@@ -103,9 +118,13 @@ bool Storage::moveAside(const std::string& name) {
     std::string aside = name + ".damaged";
     for (int n = 2; exists(aside); ++n) aside = name + ".damaged" + std::to_string(n);
     const auto kept = m_directory / aside;
-    // The damaged file may have been readable by others, and it may hold the login's token.
-    return ::rename((m_directory / name).c_str(), kept.c_str()) == 0 && ::chmod(kept.c_str(), S_IRUSR | S_IWUSR) == 0 &&
-           syncFolder(m_directory);
+    if (::rename((m_directory / name).c_str(), kept.c_str()) != 0) return errno == ENOENT;
+    // The damaged file may have been readable by others, and it may hold the login's token. Once moved, the name is
+    // free whatever follows; a folder that cannot be synced fails the next write too.
+    if (::chmod(kept.c_str(), S_IRUSR | S_IWUSR) != 0 || !syncFolder(m_directory)) {
+        Log::error("cannot keep " + kept.string() + " for its owner only: " + std::strerror(errno));
+    }
+    return true;
 }
 
 bool Storage::flush() {

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -34,9 +35,13 @@ public:
     /// is the one written, and a failure is logged by the next call from the app's thread.
     bool write(const std::string& name, std::string_view content);
     /// Keeps a damaged file as "<name>.damaged", or "<name>.damaged2" and so on if that is taken, for the owner only.
+    /// True once the name is free: also when there was no such file.
     bool moveAside(const std::string& name);
     /// Returns once every write handed over has reached the disk, or failed. False if one failed since the last call.
     bool flush();
+
+    /// Sees every content as it is handed over, for tests that must see each save and not only the last.
+    std::function<void(const std::string& name, std::string_view content)> watcher;
 
 private:
     void writeInBackground(std::stop_token stop);

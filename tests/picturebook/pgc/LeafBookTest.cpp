@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/ui/Toggle.h"
 #include "picturebook/pgc/LeafWalk.h"
 #include "picturebook/pgc/LifePGCSounds.h"
@@ -16,6 +18,50 @@ protected:
 TEST_F(LeafBook, PlaysFromTitleToStoneAndLeadsOn) {
     play.book(kLevel, 0);
     playThrough();
+}
+
+// A power cut or a kill may leave any save on the disk. Started from each, the app shows the level menu, which forgets
+// the quizzes of a finished book, with no less than the save before it held.
+TEST_F(LeafBook, NoSaveOnTheWayToTheStoneLeavesLessProgressThanTheOneBefore) {
+    std::vector<std::string> saves;
+    play.platform().storage().watcher = [&](const std::string& name, std::string_view content) {
+        if (name == DataManager::kFileName) saves.emplace_back(content);
+    };
+    play.book(kLevel, 0);
+    playThrough();
+    play.platform().storage().watcher = nullptr;
+    ASSERT_FALSE(saves.empty());
+
+    const int firstQuiz = kLevel * 10 + 3;
+    const int lastQuiz = kLevel * 10 + 5;
+    // What older versions could leave: the last quiz saved, and not yet the stone that it earned.
+    const std::vector<std::vector<std::string>> journeys{
+        saves,
+        {R"({"TopicLevelOverList":[)" + std::to_string(firstQuiz) + R"(],"AgreeService":true})",
+         R"({"TopicLevelOverList":[)" + std::to_string(firstQuiz) + "," + std::to_string(lastQuiz) +
+             R"(],"AgreeService":true})"},
+    };
+    // The book's stone counts for more than both quizzes.
+    const auto progress = [](const UserData& data) {
+        const auto holds = [](const std::vector<int>& list, int value) { return std::ranges::count(list, value) > 0; };
+        return holds(data.stoneList, kLevel)
+                   ? 3
+                   : holds(data.TopicLevelOverList, firstQuiz) + holds(data.TopicLevelOverList, lastQuiz);
+    };
+    for (const auto& journey : journeys) {
+        for (size_t at = 1; at < journey.size(); ++at) {
+            const UserData before = UserData::fromJson(journey[at - 1]);
+            const UserData saved = UserData::fromJson(journey[at]);
+            if (saved.TopicLevelOverList == before.TopicLevelOverList && saved.stoneList == before.stoneList) continue;
+            std::ofstream(data / DataManager::kFileName) << journey[at];
+            play.restart();
+            play.page(5);
+            play.wait(1);
+            const UserData& now = DataManager::Ins().userData;
+            EXPECT_GE(now.stoneList.size(), before.stoneList.size()) << journey[at];
+            EXPECT_GE(progress(now), progress(before)) << journey[at];
+        }
+    }
 }
 
 TEST_F(LeafBook, CardsOpenOnlyWhenSwungFarEnoughAndTheLastToShutEndsThePage) {

@@ -11,6 +11,11 @@ constexpr char kIconSound[] = "叶子图标发亮";
 class FishTest : public TopicTestOf<FishWalk> {
 protected:
     static bool waterIsHeard() { return AAudioMgr::getInstance().isPlaying(kWaterLoop); }
+    /// Which time the title's badge has called out: "info", "quiz", or both.
+    std::string badgeSaid() const {
+        return std::string(play.heard("Public/InfoTimeVoice") ? "info" : "") +
+               (play.heard("Public/QuizTimeVoice") ? "quiz" : "");
+    }
 };
 
 TEST_F(FishTest, PlaysFromTheLoadingPageToTheStone) {
@@ -27,6 +32,7 @@ TEST_F(FishTest, TheCardPageEndsOnlyWhenEveryCardHasBeenSeen) {
     play.page(kFeatures);
     waitForHand();
     EXPECT_TRUE(play.heard("鱼儿的特征"));
+    EXPECT_EQ(badgeSaid(), "info");
     EXPECT_TRUE(waterIsHeard());
     EXPECT_FALSE(play.target("card2"));
     followHandTo("card1");
@@ -44,6 +50,8 @@ TEST_F(FishTest, TheCardPageEndsOnlyWhenEveryCardHasBeenSeen) {
 
 TEST_F(FishTest, TheFeatureQuizStaysOnAWrongAnswerAndCanBeReplayed) {
     play.page(kFeatureQuiz);
+    waitForHand();
+    EXPECT_EQ(badgeSaid(), "quiz");
     followOptionGuide(1);
     solveOptions(kFeatureAnswers, 2, true);
     EXPECT_TRUE(saved().isQGameOver(LifeAF, kFirstQuiz));

@@ -37,6 +37,8 @@ constexpr Kept kMustKeep[] = {
     {"book 2 page 3", "strip/row/leafBtn", "strip/row/leafBtn",
      "each leaf's button is 178 units at rest in a strip that shows all seven; wider apart, the seventh, which the "
      "first gap wants, would be out of sight"},
+    {"page 10", "frontAnimals/animFish", "frontAnimals/animFish",
+     "the five fish are one shoal, which answers a tap on any of them together"},
     {"page 36", "/content/btnContentArea", "/content/btnTagArea",
      "the picture and its caption are two touch areas of one photo: before the behaviour is explained either opens "
      "it, and after it the caption names it again"},
@@ -47,8 +49,6 @@ constexpr Kept kMustKeep[] = {
 constexpr Kept kNotYetMended[] = {
     {"page 5", "scrollView/LevelToggles/entry", "",
      "the level menu's cards stand 8 to 20 px apart in their scrolling grid, the last row at the bottom edge"},
-    {"page 10", "frontAnimals/", "", "the animals of the scene, the fish among them, crowd one another and the title"},
-    {"page 10", "uiLayer/slider", "", "the slider runs 35 px from the bottom edge"},
     {"page 50", "stone/ctx/slot", "", "the stones stand 14 to 21 px apart in their case"},
     {"page 51", "profile/avatar/avatarMask", "",
      "the avatar stands 4 px from the back button and 15 px from the birthday"},

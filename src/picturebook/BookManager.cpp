@@ -81,7 +81,8 @@ void BookManager::LoadGamePage() {
 void BookManager::keepNearPicturesReady() {
     std::vector<const Object*> near, far;
     for (int i = 0; i < std::ssize(pageArr_UI); ++i) {
-        (std::abs(i / 2 - page_nowNum / 2) <= 1 ? near : far).push_back(pageArr_UI[i].get());
+        const bool beside = std::abs(i / 2 - page_nowNum / 2) <= 1 || isUncovered(pageArr_UI[i]);
+        (beside ? near : far).push_back(pageArr_UI[i].get());
     }
     Layout::keepNearPicturesReady(near, far);
 }
@@ -90,8 +91,8 @@ void BookManager::BookUpdate() {
     page_now = pageArr_UI.at(page_nowNum);
     pagePosType = page_nowNum % 2 == 0 ? PagePosType::Left : PagePosType::Right;
     showSpread();
+    if (!m_underLeaf) readyUncoveredPages();
     keepNearPicturesReady();
-    if (!m_underLeaf) readyUncoveredPage();
     muteOtherPages();
     if (!m_moving) Book->localPosition.x = pagePosType == PagePosType::Left ? 0 : -kPageWidth;
 
@@ -105,7 +106,7 @@ void BookManager::BookUpdate() {
 void BookManager::showSpread() {
     for (int i = 0; i < std::ssize(pageArr_UI); ++i) {
         const ObjectRef& page = pageArr_UI[i];
-        page->setActive(i / 2 == page_nowNum / 2 || page == m_underLeaf || page == m_uncovered);
+        page->setActive(i / 2 == page_nowNum / 2 || page == m_underLeaf || isUncovered(page));
     }
 }
 
@@ -171,31 +172,41 @@ ObjectRef BookManager::uncoveredBy(int num) const {
     return pageArr_UI[uncovered];
 }
 
-void BookManager::readyUncoveredPage() {
-    const ObjectRef next = pagePosType == PagePosType::Right ? uncoveredBy(likelyTurn()) : nullptr;
+void BookManager::readyUncoveredPages() {
+    std::vector<ObjectRef> next;
+    if (pagePosType == PagePosType::Right) {
+        for (const int turn : likelyTurns()) {
+            if (const ObjectRef page = uncoveredBy(turn)) next.push_back(page);
+        }
+    }
     if (next == m_uncovered) return;
-    unparkUncoveredPage();
-    m_uncovered = next;
-    if (!next) return;
-    // Beyond the screen it is still drawn, and last of the pages, so that no page that hides the screen hides it.
-    layFlat(next, pages_Parent, kPageWidth);
-    next->localPosition.y = kParkedY;
-    next->setActive(true);
+    unparkUncoveredPages();
+    m_uncovered = std::move(next);
+    for (const ObjectRef& page : m_uncovered) {
+        // Beyond the screen it is still drawn, and last of the pages, so that no page that hides the screen hides it.
+        layFlat(page, pages_Parent, kPageWidth);
+        page->localPosition.y = kParkedY;
+        page->setActive(true);
+    }
 }
 
-void BookManager::unparkUncoveredPage() {
-    if (!m_uncovered) return;
-    m_uncovered->localPosition.y = 0;
-    m_uncovered->setActive(false);
-    m_uncovered = nullptr;
+void BookManager::unparkUncoveredPages() {
+    for (const ObjectRef& page : m_uncovered) {
+        page->localPosition.y = 0;
+        page->setActive(false);
+    }
+    m_uncovered.clear();
 }
 
 void BookManager::turnLeaf(int num) {
     m_underLeaf = pageArr_UI.at(page_nowNum - 1);
-    if (m_uncovered && m_uncovered == uncoveredBy(num)) {
-        layFlat(m_uncovered, pages_Parent, kPageWidth);
-    } else {
-        unparkUncoveredPage();
+    const ObjectRef uncovered = uncoveredBy(num);
+    const bool ready = uncovered && isUncovered(uncovered);
+    unparkUncoveredPages();
+    if (ready) {
+        m_uncovered = {uncovered};
+        uncovered->setActive(true);
+        layFlat(uncovered, pages_Parent, kPageWidth);
     }
     layFlat(page_now, rightPagebg, kPageWidth / 2);
     GameMgr::getInstance()->setCameraOrthographic(false);
@@ -213,7 +224,7 @@ void BookManager::showBackOfLeaf(int num) {
     page_now->yaw = kHalfTurn;
 
     // One not made ready would otherwise pop onto blank paper.
-    if (page_nowNum + 1 < std::ssize(pageArr_UI) && pageArr_UI[page_nowNum + 1] != m_uncovered) {
+    if (page_nowNum + 1 < std::ssize(pageArr_UI) && !isUncovered(pageArr_UI[page_nowNum + 1])) {
         fadeInUnderLeaf(pageArr_UI[page_nowNum + 1]);
     }
 }
@@ -227,7 +238,7 @@ void BookManager::layLeafDown() {
     layFlat(page_now, pages_Parent, 0);
     rightPagebg->yaw = 0;
     m_underLeaf = nullptr;
-    m_uncovered = nullptr;
+    m_uncovered.clear();
     m_moving = false;
     showSpread();
     GameMgr::getInstance()->setCameraOrthographic(true);

@@ -67,9 +67,9 @@ protected:
     /// The tree whose children are the pages.
     virtual ObjectRef loadPageSet() = 0;
     virtual void onLastPageReached() {}
-    /// The leaf turn that the child will most likely make from the current right page, as `NextPage` takes it; 0
-    /// where none turns to another spread.
-    virtual int likelyTurn() const { return 0; }
+    /// The leaf turns that the child will most likely make from the current right page, as `NextPage` takes them;
+    /// none where no turn leads to another spread.
+    virtual std::vector<int> likelyTurns() const { return {}; }
     /// Fades in a part laid on the page that the turning leaf uncovers, where it would otherwise pop into view.
     void fadeInUnderLeaf(const ObjectRef& part) const;
     virtual void showPages(bool show);
@@ -93,10 +93,11 @@ private:
     void slideOn();
     /// The page that a turn by `num` uncovers under the leaf, or null.
     ObjectRef uncoveredBy(int num) const;
-    /// While the child is on a right page, the page that the likely turn uncovers is drawn out of sight, so that its
-    /// pictures are uploaded in what frames leave of their budgets and it lies ready under the leaf.
-    void readyUncoveredPage();
-    void unparkUncoveredPage();
+    /// While the child is on a right page, the pages that the likely turns uncover are drawn out of sight, so that
+    /// their pictures are uploaded in what frames leave of their budgets and each lies ready under the leaf.
+    void readyUncoveredPages();
+    void unparkUncoveredPages();
+    bool isUncovered(const ObjectRef& page) const { return std::ranges::find(m_uncovered, page) != m_uncovered.end(); }
     void turnLeaf(int num);
     void showBackOfLeaf(int num);
     void layLeafDown();
@@ -110,8 +111,8 @@ private:
     std::set<int> activationPageList;
     /// The left page that the turning leaf is about to cover.
     ObjectRef m_underLeaf;
-    /// The page that the turning leaf uncovers, or that the likely turn will: parked out of sight until the turn.
-    ObjectRef m_uncovered;
+    /// The pages that the likely turns will uncover, parked out of sight until a turn; then the one it uncovers.
+    std::vector<ObjectRef> m_uncovered;
     bool m_moving = false;
     double m_inputDue = 0;
 };

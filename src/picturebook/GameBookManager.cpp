@@ -27,9 +27,9 @@ constexpr int kBookCount = LifeBHVF + 1;
 
 constexpr int kFirstInfoPage = 2;
 constexpr int kFirstQuizPage = 3;
+constexpr int kSecondInfoPage = 4;
 constexpr int kSecondQuizPage = 5;
 
-constexpr float kLockedButtonAlpha = 0.4f;
 constexpr float kMascotTime = 3;
 constexpr float kMascotFinaleTime = 3.5f;
 constexpr float kNextBookDelay = 0.7f;
@@ -111,8 +111,11 @@ void GameBookManager::bindButtons() {
 void GameBookManager::onUpdate() {
     const Ref<GameBookPage> page = currentGamePage();
     if (!page) return;
+    // Off, it is drawn pale but solid, as the book's other locked things are, rather than showing the page through it.
     const ObjectRef button = turnButton(pagePosType);
-    button->color.a = button->component<EventTrigger>()->enabled() && verifyChangePage() ? 1 : kLockedButtonAlpha;
+    const bool on = button->component<EventTrigger>()->enabled() && verifyChangePage();
+    button->find("face")->setActive(on);
+    button->find("off")->setActive(!on);
 
     const bool inView = gameState != BookGameState::Stone && !AlertWndMgr::getInstance().isShowingWnd() && !isMoving();
     if (page->replayOnSpace && inView && Input::get().keyPressed(Key::Space)) page->RefreshGame();
@@ -189,11 +192,11 @@ int GameBookManager::nextTurn() const {
     return page_nowNum == kSecondQuizPage && firstQuizOpen ? kFirstInfoPage - kSecondQuizPage : 1;
 }
 
-int GameBookManager::likelyTurn() const {
-    // On the choice page the first game is the likelier; on a quiz page the popup's next button turns as it will
-    // once it is shown.
-    if (page_nowNum < kFirstQuizPage) return 1;
-    return isTopicGameOver() ? 0 : nextTurn();
+std::vector<int> GameBookManager::likelyTurns() const {
+    // On the choice page either game; on a quiz page the popup's next button turns as it will once it is shown.
+    if (page_nowNum < kFirstQuizPage) return {kFirstInfoPage - page_nowNum, kSecondInfoPage - page_nowNum};
+    if (isTopicGameOver()) return {};
+    return {nextTurn()};
 }
 
 void GameBookManager::rigthNextBtnction() {

@@ -54,7 +54,7 @@ private:
     void BookUpdate() override;
     ObjectRef loadPageSet() override;
     void onLastPageReached() override { toNextTopicGame(); }
-    int likelyTurn() const override;
+    std::vector<int> likelyTurns() const override;
     void showPages(bool show) override;
     void closeStoneView() override;
 

@@ -296,11 +296,14 @@ TEST_F(BookEngine, TheSpaceBarReplaysOnlyAPageThatAsksForIt) {
 
 // Where every frame is drawn, the page that the turning leaf will uncover is uploaded while the child is still on the
 // page before, in what the frames leave of their budgets: it lies whole under the leaf from the turn's first frame,
-// and the turn makes none of its textures.
-TEST_F(BookEngine, ThePageUnderTheTurningLeafIsReadyBeforeTheTurn) {
+// and the turn makes none of its textures. From the choice page, that is so for either game.
+class ReadyUnderTheLeaf : public BookEngine, public testing::WithParamInterface<int> {};
+
+TEST_P(ReadyUnderTheLeaf, ThePageUnderTheTurningLeafIsReadyBeforeTheTurn) {
+    const int game = GetParam();
     play.platform().display().likeAWindow = true;
     play.book(LifeTT, 1);
-    const ObjectRef under = book().pageArr_UI.at(3);
+    const ObjectRef under = book().pageArr_UI.at(game == 1 ? 3 : 5);
     const std::vector<PictureRef> pictures = Layout::picturesIn(*under);
     const auto textured = [&] {
         return std::ranges::count_if(pictures, [](const auto& p) { return p->hasTexture(); });
@@ -322,7 +325,7 @@ TEST_F(BookEngine, ThePageUnderTheTurningLeafIsReadyBeforeTheTurn) {
     const long ready = textured();
     EXPECT_GT(ready, 0);
 
-    play.tap("page1/game1");
+    play.tap("page1/game" + std::to_string(game));
     while (!book().isMoving()) drawnFrame();
     drawnFrame();
     EXPECT_TRUE(under->activeInHierarchy());
@@ -337,6 +340,8 @@ TEST_F(BookEngine, ThePageUnderTheTurningLeafIsReadyBeforeTheTurn) {
     EXPECT_LT(back->color.a, 0.5f);
     ASSERT_TRUE(play.waitUntil([&] { return back->color.a == 1; }, 0.5f));
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherGame, ReadyUnderTheLeaf, testing::Values(1, 2));
 
 TEST_F(BookEngine, AMissingBookOffersTheWayBack) {
     GameBookManager::useTestPageSet("Prefab/picturebook/missing");

@@ -61,14 +61,19 @@ void AFG2ISceneCard::enableInput(bool enabled) {
 
 void AFG2ISceneCard::onBeginDrag() {
     m_turn.kill();  // It may be caught while it swings.
+    m_caught = std::exchange(m_falling, false);
     Kit::playSound(SOUND_OPEN_PATH);
     PageEventMgr::sendEvent(AFG2IT_ON_BEGIN_DRAG_CARD, {m_sceneNo});
     m_obj->setParent(m_uiLayer);
 }
 
+// A board caught as it fell shut after its fish has been shown falls on and counts, wherever it is let go: opened again
+// there, it would replay the whole clip with input off. Once shut, it can be opened to watch the fish again.
 void AFG2ISceneCard::onEndDrag() {
     const float angle = nearest(m_obj->rotation, 180);
-    if (angle >= kOpensFrom && angle <= kOpensUpTo) {
+    if (std::exchange(m_caught, false)) {
+        toClose(true);
+    } else if (angle >= kOpensFrom && angle <= kOpensUpTo) {
         toOpen();
     } else {
         toClose(false);
@@ -81,7 +86,9 @@ void AFG2ISceneCard::toOpen() {
 }
 
 void AFG2ISceneCard::toClose(bool contentComplete) {
+    m_falling = contentComplete;
     turnTo(ROTATE_CLOSE, [this, contentComplete] {
+        m_falling = false;
         m_obj->setParent(m_objParent);
         Kit::playSound(SOUND_CLOSE_PATH);
         PageEventMgr::sendEvent(AFG2IT_ON_CARD_CLOSE, {m_sceneNo, contentComplete ? 1 : 0});

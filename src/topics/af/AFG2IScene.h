@@ -54,6 +54,9 @@ private:
     Ref<RotateComp> m_rc;
     Tween m_turn;
     int m_sceneNo = 0;
+    /// Falling shut by itself once its fish has been shown; one caught in that fall is let go to go on falling.
+    bool m_falling = false;
+    bool m_caught = false;
 };
 
 /// One fish and its board: the board opens, the fish is explained, the board shuts and its icon lights up.

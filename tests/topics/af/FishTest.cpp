@@ -104,16 +104,22 @@ TEST_F(FishTest, ABoardCountsOnceItHasBeenLiftedFarEnough) {
     waitForPage(kStoryQuiz);
 }
 
-TEST_F(FishTest, ABoardCaughtAsItFallsShutOpensAgain) {
+// Caught high, 0.1 s into its fall, and let go where it would swing open: it falls on and counts at once, rather than
+// replaying its fish for 13 s with input off.
+TEST_F(FishTest, AWatchedBoardCaughtJustAsItStartsToFallFallsOnAndCounts) {
     play.page(kKinds);
     play.waitForTarget(board(1));
     lift(1, 0.7f);
-    play.wait(1);
+    ASSERT_TRUE(play.waitUntil([&] { return !play.inputOn(); }));
+    play.waitForInput();
+    play.wait(0.1f);
     const Vec2 grip = play.waitForTarget("uiLayer/card").at;
     play.down(grip);
     play.move(grip + Vec2(12, 0));
     play.up();
-    EXPECT_TRUE(play.waitUntil([&] { return play.heard(kIconSound); }));
+    EXPECT_TRUE(play.waitUntil([&] { return play.heard(kIconSound); }, 3));
+    play.wait(2);
+    EXPECT_TRUE(play.inputOn());
 }
 
 TEST_F(FishTest, AWatchedBoardCaughtAsItFallsShutAndLetGoCounts) {

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/Ranges.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Object.h"
 
@@ -97,7 +98,7 @@ private:
     /// their pictures are uploaded in what frames leave of their budgets and each lies ready under the leaf.
     void readyUncoveredPages();
     void unparkUncoveredPages();
-    bool isUncovered(const ObjectRef& page) const { return std::ranges::find(m_uncovered, page) != m_uncovered.end(); }
+    bool isUncovered(const ObjectRef& page) const { return ranges::find(m_uncovered, page) != m_uncovered.end(); }
     void turnLeaf(int num);
     void showBackOfLeaf(int num);
     void layLeafDown();

@@ -230,7 +230,8 @@ async function replay(page, steps) {
         if (step.kind === 'text') {
             // Through the input method: pinyin first, then the characters that it makes of it.
             await cdp.send('Input.imeSetComposition', {text: 'xiaodoudou', selectionStart: 10, selectionEnd: 10});
-            await sleep(300);
+            await sleep(500);
+            await page.screenshot({path: join(out, 'composing.png')});
             await cdp.send('Input.insertText', {text: step.text});
             continue;
         }

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
-
 #include <vector>
+
 #include "engine/base/Thread.h"
 
 namespace lumo {

@@ -47,8 +47,6 @@ constexpr Kept kMustKeep[] = {
 // Faults that are known and not yet mended. Each entry must still be needed: one that no longer matches fails, so
 // that the list only shrinks.
 constexpr Kept kNotYetMended[] = {
-    {"page 51", "profile/avatar/avatarMask", "",
-     "the avatar stands 4 px from the back button and 15 px from the birthday"},
     {"book 5 page 5", "view/bg/patches/", "",
      "the moss patches stand close to one another in the landscape, and pass under the page's fixed buttons and the "
      "side tabs as it pans"},

@@ -46,16 +46,14 @@ constexpr Kept kMustKeep[] = {
 
 // Faults that are known and not yet mended. Each entry must still be needed: one that no longer matches fails, so
 // that the list only shrinks.
-constexpr Kept kNotYetMended[] = {
-    {"page 5", "scrollView/LevelToggles/entry", "",
-     "the level menu's cards stand 8 to 20 px apart in their scrolling grid, the last row at the bottom edge"},
-    {"page 50", "stone/ctx/slot", "", "the stones stand 14 to 21 px apart in their case"},
-    {"page 51", "profile/avatar/avatarMask", "",
-     "the avatar stands 4 px from the back button and 15 px from the birthday"},
-    {"book 5 page 5", "view/bg/patches/", "",
-     "the moss patches stand close to one another in the landscape, and pass under the page's fixed buttons and the "
-     "side tabs as it pans"},
+const std::vector<Kept> kNotYetMended = {};
+
+// Pages with a landscape that the child pans by dragging `surface`: they are checked again with it dragged to each
+// corner of its reach, where what lies on it meets the page's edges and fixed buttons.
+struct Pan {
+    std::string_view page, surface;
 };
+constexpr Pan kPans[] = {{"book 5 page 5", "game/panSurface"}};
 
 struct PageAt {
     int level = -1;  // -1 for the main book, else a picture book
@@ -215,20 +213,37 @@ TEST_P(FingerRoom, ControlsKeepAFingersWidthApartOnThePaper) {
     const PageAt at = GetParam();
     at.level < 0 ? play.page(at.page) : play.book(at.level, at.page);
     waitForRest();
-    gather();
 
-    std::vector<std::string> left;
     std::vector<const Kept*> used;
-    for (const std::string& problem : problems()) {
-        const auto keeps = [&](const Kept& kept) { return matches(kept, at.name(), problem); };
-        if (std::ranges::any_of(kMustKeep, keeps)) continue;
-        if (const auto known = std::ranges::find_if(kNotYetMended, keeps); known != std::end(kNotYetMended)) {
-            used.push_back(&*known);
-            continue;
+    const auto check = [&](const std::string& pose) {
+        controls.clear();
+        tabBand = {};
+        gather();
+        std::vector<std::string> left;
+        for (const std::string& problem : problems()) {
+            const auto keeps = [&](const Kept& kept) { return matches(kept, at.name(), problem); };
+            if (std::ranges::any_of(kMustKeep, keeps)) continue;
+            if (const auto known = std::ranges::find_if(kNotYetMended, keeps); known != std::end(kNotYetMended)) {
+                used.push_back(&*known);
+                continue;
+            }
+            left.push_back(problem);
         }
-        left.push_back(problem);
+        EXPECT_THAT(left, testing::IsEmpty()) << at.name() << pose;
+    };
+    check("");
+    for (const Pan& pan : kPans) {
+        if (pan.page != at.name()) continue;
+        for (const Vec2 corner : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}, Vec2{-1, 1}}) {
+            // Strokes that together run well past the limit.
+            for (int stroke = 0; stroke < 6; ++stroke) {
+                const Vec2 from = play.waitForTarget(pan.surface).at;
+                play.drag(from, from + corner * 250.f, .4f);
+            }
+            waitForRest();
+            check(", panned towards (" + std::to_string(int(corner.x)) + ", " + std::to_string(int(corner.y)) + ")");
+        }
     }
-    EXPECT_THAT(left, testing::IsEmpty()) << at.name();
     for (const Kept& known : kNotYetMended) {
         if (known.page == at.name() && std::ranges::find(used, &known) == used.end()) {
             ADD_FAILURE() << at.name() << " no longer has \"" << known.part << "\" \"" << known.other

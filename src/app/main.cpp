@@ -37,9 +37,7 @@ constexpr Seconds kLongestFrame{0.25f};
 /// The app, run a frame at a time by whoever keeps time: the desktop's loop or the browser's animation frames.
 class Running {
 public:
-    explicit Running(const std::filesystem::path& packFile) : m_pack(packFile), m_engine(m_platform, m_pack) {
-        startApp();
-    }
+    explicit Running(Pack pack) : m_pack(std::move(pack)), m_engine(m_platform, m_pack) { startApp(); }
 
     /// False once the app has quit.
     bool frame() {
@@ -68,8 +66,8 @@ void cannotRun(const std::exception& failure) {
 
 #ifdef __EMSCRIPTEN__
 
-/// The page puts the pack here before the app starts.
-constexpr const char* kPackFile = "/lumo.pack";
+/// The page puts the list of the pack's parts here before the app starts.
+constexpr const char* kPartsFile = "/lumo.parts.json";
 
 /// The app's time, whether it takes touches, its page and whether the guide hand shows, which the page shows to
 /// whoever drives it (tests/web).
@@ -103,7 +101,7 @@ std::filesystem::path packFile() {
 }
 
 void run() {
-    Running app(packFile());
+    Running app(Pack{packFile()});
     for (bool running = true; running;) {
         const auto start = std::chrono::steady_clock::now();
         running = app.frame();
@@ -120,7 +118,7 @@ int main() {
     try {
 #ifdef __EMSCRIPTEN__
         // The app lives as long as the page: the browser ends a page without unwinding it.
-        auto* app = new lumo::Running(lumo::kPackFile);
+        auto* app = new lumo::Running(lumo::arrivingPack(lumo::kPartsFile));
         emscripten_set_main_loop_arg(lumo::browserFrame, app, 0, false);
 #else
         lumo::run();

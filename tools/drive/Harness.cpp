@@ -60,9 +60,34 @@ Harness::LogTap::~LogTap() {
 
 Harness::Harness(HarnessOptions options)
     : m_options(std::move(options)),
-      m_pack(m_options.pack, true),
+      m_pack(m_options.inParts ? packInParts() : Pack(m_options.pack, true)),
       m_platform(std::make_unique<HeadlessPlatform>(m_options.platform)) {
     launch();
+}
+
+Pack Harness::packInParts() {
+    std::ifstream in(m_options.pack, std::ios::binary);
+    m_file.assign(std::istreambuf_iterator<char>(in), {});
+    std::ifstream list(std::filesystem::path(m_options.pack).replace_extension(".parts.json"));
+    const std::string text{std::istreambuf_iterator<char>(list), {}};
+    m_parts = std::make_shared<PackParts>(PackParts::read(text));
+    // What has not come reads as nothing, as memory that the browser has not filled yet.
+    m_memory.assign(m_file.size(), 0);
+    const PackParts::Part& first = m_parts->all().at(0);
+    std::copy(m_file.begin(), m_file.begin() + static_cast<std::ptrdiff_t>(first.end), m_memory.begin());
+    return Pack(m_memory, m_parts, true);
+}
+
+void Harness::arrive(int part) {
+    if (!m_parts) return;
+    for (int i = 0; i < std::ssize(m_parts->all()); ++i) {
+        if ((part >= 0 && i != part) || m_parts->here(i)) continue;
+        const PackParts::Part& coming = m_parts->all()[i];
+        std::copy(m_file.begin() + static_cast<std::ptrdiff_t>(coming.begin),
+                  m_file.begin() + static_cast<std::ptrdiff_t>(coming.end),
+                  m_memory.begin() + static_cast<std::ptrdiff_t>(coming.begin));
+        m_parts->arrived(i);
+    }
 }
 
 Harness::~Harness() {

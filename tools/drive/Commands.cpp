@@ -6,7 +6,10 @@
 #include <sstream>
 #include <utility>
 
+#include "core/app/GameApp.h"
+#include "core/window/WaitWnd.h"
 #include "drive/Monkey.h"
+#include "engine/Engine.h"
 
 namespace lumo {
 namespace {
@@ -104,6 +107,18 @@ void monkey(Harness& harness, Arguments& arguments) {
     if (!problem.empty()) throw std::runtime_error(problem);
 }
 
+/// The wait picture, as for a page whose files come in evenly over that many seconds of app time.
+void waitWindow(Harness& harness, Arguments& arguments) {
+    const double seconds = arguments.seconds();
+    const double start = Time::now();
+    const auto progress = [start, seconds] {
+        return seconds > 0 ? static_cast<float>(std::min(1.0, (Time::now() - start) / seconds)) : 1.f;
+    };
+    openWaitWnd(
+        GameApp::getInstance(), progress, [progress] { return progress() >= 1; }, [] {});
+    harness.frame();
+}
+
 const std::map<std::string, void (*)(Harness&, Arguments&)> kCommands{
     {"wait", [](Harness& h, Arguments& a) { h.wait(a.seconds()); }},
     {"down", [](Harness& h, Arguments& a) { h.down(a.point()); }},
@@ -121,6 +136,7 @@ const std::map<std::string, void (*)(Harness&, Arguments&)> kCommands{
     {"shot", [](Harness& h, Arguments& a) { h.shot(a.rest()); }},
     {"restart", [](Harness& h, Arguments&) { h.restart(); }},
     {"monkey", monkey},
+    {"wait-window", waitWindow},
 };
 
 Json answer(Harness& harness, const std::string& line) {

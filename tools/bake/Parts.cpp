@@ -8,24 +8,15 @@ namespace {
 
 // What the cover and the consent window show, which the book opens with: all else may still be on its way. A test
 // opens them with only this part at hand.
-constexpr const char* kFirstRoots[] = {"Prefab/page/cover/coverPageA",
-                                       "Prefab/page/cover/coverPageB",
-                                       "Prefab/page/cover/backCoverPageA",
-                                       "Prefab/page/cover/backCoverPageB",
-                                       "Prefab/book/table",
-                                       "Prefab/comm/publicSounds",
-                                       "Prefab/page/comm/globalAnim/getStone",
-                                       "Prefab/page/comm/globalAnim/waWo",
-                                       "Prefab/page/comm/globalAnim/yeYi",
-                                       "Prefab/AlertWnd/ServiceWnd",
-                                       "Prefab/AlertWnd/WndBgMask",
-                                       "anim/wnd/welcome",
-                                       "audio/anim/home.welcome",
-                                       "audio/comm/consent",
-                                       "image/stone/get/0",
-                                       "text/privacy",
-                                       "text/privacy-online",
-                                       "font/first"};
+constexpr const char* kFirstRoots[] = {
+    // The covers and the consent window.
+    "Prefab/page/cover/coverPageA", "Prefab/page/cover/coverPageB", "Prefab/page/cover/backCoverPageA",
+    "Prefab/page/cover/backCoverPageB", "Prefab/book/table", "Prefab/comm/publicSounds",
+    "Prefab/page/comm/globalAnim/getStone", "Prefab/page/comm/globalAnim/waWo", "Prefab/page/comm/globalAnim/yeYi",
+    "Prefab/AlertWnd/ServiceWnd", "Prefab/AlertWnd/WndBgMask", "anim/wnd/welcome", "audio/anim/home.welcome",
+    "audio/comm/consent", "image/stone/get/0", "text/privacy", "text/privacy-online", "font/first",
+    // The wait picture, which shows while the rest of a page is on its way.
+    "Prefab/AlertWnd/WaitWnd", "audio/comm/waitPages", "audio/comm/waitLonger"};
 // The topics in the book's order, then the picture books' engine and the books in the level menu's order.
 constexpr const char* kOrder[] = {"ca", "eb", "af",  "bsg", "fyf", "um", "se",   "picturebook",
                                   "tt", "ec", "pgc", "ff",  "sp",  "fd", "bhvf", "cabook"};

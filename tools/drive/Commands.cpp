@@ -10,6 +10,7 @@
 #include "core/window/WaitWnd.h"
 #include "drive/Monkey.h"
 #include "engine/Engine.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -119,6 +120,24 @@ void waitWindow(Harness& harness, Arguments& arguments) {
     harness.frame();
 }
 
+/// Where the pack arrives in parts: a part by its name or number, or all that are missing.
+void arrive(Harness& harness, Arguments& arguments) {
+    const std::string what = arguments.rest();
+    if (!harness.parts()) throw std::runtime_error("the pack is not held back in parts (--parts held)");
+    const auto& all = harness.parts()->all();
+    const auto named = ranges::find(all, what, &PackParts::Part::name);
+    if (what == "all") {
+        harness.arrive(-1);
+    } else if (named != all.end()) {
+        harness.arrive(static_cast<int>(named - all.begin()));
+    } else {
+        std::size_t used = 0;
+        const int number = std::stoi(what, &used);
+        if (used != what.size() || number < 0 || number >= std::ssize(all)) throw std::runtime_error("no part " + what);
+        harness.arrive(number);
+    }
+}
+
 const std::map<std::string, void (*)(Harness&, Arguments&)> kCommands{
     {"wait", [](Harness& h, Arguments& a) { h.wait(a.seconds()); }},
     {"down", [](Harness& h, Arguments& a) { h.down(a.point()); }},
@@ -137,6 +156,7 @@ const std::map<std::string, void (*)(Harness&, Arguments&)> kCommands{
     {"restart", [](Harness& h, Arguments&) { h.restart(); }},
     {"monkey", monkey},
     {"wait-window", waitWindow},
+    {"arrive", arrive},
 };
 
 Json answer(Harness& harness, const std::string& line) {

@@ -90,6 +90,7 @@ public:
     void arrive(int part);
     /// Null unless the pack arrives in parts.
     const PackParts* parts() const { return m_pack.parts(); }
+    const Pack& pack() const { return m_pack; }
 
     HeadlessPlatform& platform() { return *m_platform; }
     Engine& engine() { return *m_engine; }

@@ -7,13 +7,17 @@
 namespace lumo {
 namespace {
 
-std::optional<HeadlessOptions> parseOptions(int argc, char** argv) {
-    HeadlessOptions options;
+std::optional<HarnessOptions> parseOptions(int argc, char** argv) {
+    HarnessOptions harness{.verbose = true};
+    HeadlessOptions& options = harness.platform;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view name = argv[i];
         const char* value = argv[i + 1];
         if (name == "--data") {
             options.dataDirectory = value;
+        } else if (name == "--parts") {
+            if (std::string_view(value) != "held") return std::nullopt;
+            harness.inParts = true;
         } else if (name == "--seed") {
             if (std::sscanf(value, "%lu", &options.seed) != 1) return std::nullopt;
         } else if (name != "--size" || std::sscanf(value, "%dx%d", &options.size.x, &options.size.y) != 2) {
@@ -22,7 +26,7 @@ std::optional<HeadlessOptions> parseOptions(int argc, char** argv) {
     }
     if (argc % 2 == 0 || options.dataDirectory.empty() || options.size.x <= 0 || options.size.y <= 0)
         return std::nullopt;
-    return options;
+    return harness;
 }
 
 }  // namespace
@@ -31,11 +35,11 @@ std::optional<HeadlessOptions> parseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     const auto options = lumo::parseOptions(argc, argv);
     if (!options) {
-        std::cerr << "usage: lumo-drive --data DIR [--seed N] [--size 768x1024]\n";
+        std::cerr << "usage: lumo-drive --data DIR [--seed N] [--size 768x1024] [--parts held]\n";
         return 2;
     }
     try {
-        lumo::Harness harness({.platform = *options, .verbose = true});
+        lumo::Harness harness(*options);
         for (std::string line; std::getline(std::cin, line);) std::cout << lumo::runCommand(harness, line) << std::endl;
         return 0;
     } catch (const std::exception& failure) {

@@ -153,20 +153,36 @@ bool Pack::has(AssetKind kind, std::string_view key) const {
     return find(kind, key) != nullptr;
 }
 
-nlohmann::json Pack::meta(AssetKind kind, std::string_view key) const {
+const Pack::Entry* Pack::arrivedEntry(AssetKind kind, std::string_view key) const {
     const Entry* entry = find(kind, key);
-    return entry && arrived(*entry) ? nlohmann::json::from_cbor(copy(entry->meta)) : nlohmann::json();
+    if (!entry || arrived(*entry)) return entry;
+    if (m_asked) {
+        std::lock_guard lock(m_asked->mutex);
+        if (!m_asked->early.contains(std::pair{kind, key})) m_asked->early.emplace(kind, key);
+    }
+    return nullptr;
+}
+
+nlohmann::json Pack::meta(AssetKind kind, std::string_view key) const {
+    const Entry* entry = arrivedEntry(kind, key);
+    return entry ? nlohmann::json::from_cbor(copy(entry->meta)) : nlohmann::json();
 }
 
 Bytes Pack::blob(AssetKind kind, std::string_view key) const {
-    const Entry* entry = find(kind, key);
-    return entry && arrived(*entry) ? entry->blob : Bytes();
+    const Entry* entry = arrivedEntry(kind, key);
+    return entry ? entry->blob : Bytes();
 }
 
 std::set<std::pair<AssetKind, std::string>> Pack::asked() const {
     if (!m_asked) return {};
     std::lock_guard lock(m_asked->mutex);
     return {m_asked->keys.begin(), m_asked->keys.end()};
+}
+
+std::set<std::pair<AssetKind, std::string>> Pack::readBeforeArrival() const {
+    if (!m_asked) return {};
+    std::lock_guard lock(m_asked->mutex);
+    return {m_asked->early.begin(), m_asked->early.end()};
 }
 
 std::vector<std::uint8_t> Pack::copy(Bytes bytes) const {

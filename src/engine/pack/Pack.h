@@ -119,6 +119,9 @@ public:
     /// Where the pack records them, every kind and key that `has`, `meta` or `blob` was asked for, found or not, so
     /// that a test run can tell which baked keys the app uses; the app itself has no need of them.
     std::set<std::pair<AssetKind, std::string>> asked() const;
+    /// Where the pack records what is asked for and arrives in parts: the entries whose meta or blob was read before
+    /// they had arrived, which read as absent.
+    std::set<std::pair<AssetKind, std::string>> readBeforeArrival() const;
     /// A copy of bytes of the pack, read from its file rather than its mapping: what is only read now and then, such
     /// as a picture that is decoded, then leaves none of the pack resident.
     std::vector<std::uint8_t> copy(Bytes bytes) const;
@@ -140,7 +143,10 @@ private:
         };
         std::mutex mutex;
         std::set<std::pair<AssetKind, std::string>, Less> keys;
+        std::set<std::pair<AssetKind, std::string>, Less> early;
     };
+    /// The entry, if it has arrived; one that has not is recorded where the pack records what is asked for.
+    const Entry* arrivedEntry(AssetKind kind, std::string_view key) const;
     const Entry* find(AssetKind kind, std::string_view key) const;
     /// The index's entries, from the mapping or the memory that holds the file.
     void readIndex(Bytes file, const PackError& damaged);

@@ -43,6 +43,7 @@ Module.lumo = (() => {
         takesTouches: false,
         page: 0,
         handShows: false,
+        waiting: false,
 
         /// The pack's first part into the room that the app has made for the whole pack, at `memory`.
         placeFirstPart(memory) {

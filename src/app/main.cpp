@@ -12,6 +12,7 @@
 #include <emscripten.h>
 
 #include "app/Probe.h"
+#include "engine/base/Ranges.h"
 #include "engine/input/Input.h"
 #include "engine/platform/BrowserPlatform.h"
 #else
@@ -69,11 +70,16 @@ void cannotRun(const std::exception& failure) {
 /// The page puts the list of the pack's parts here before the app starts.
 constexpr const char* kPartsFile = "/lumo.parts.json";
 
-/// The app's time, whether it takes touches, its page and whether the guide hand shows, which the page shows to
-/// whoever drives it (tests/web).
-EM_JS(void, showState, (double seconds, int takesTouches, int page, int handShows), {
-    Object.assign(Module.lumo,
-                  {appTime : seconds, takesTouches : !!takesTouches, page : page, handShows : !!handShows});
+/// The app's time, whether it takes touches, its page, whether the guide hand shows and whether the wait picture
+/// does, which the page shows to whoever drives it (tests/web).
+EM_JS(void, showState, (double seconds, int takesTouches, int page, int handShows, int waiting), {
+    Object.assign(Module.lumo, {
+        appTime : seconds,
+        takesTouches : !!takesTouches,
+        page : page,
+        handShows : !!handShows,
+        waiting : !!waiting
+    });
 });
 
 void browserFrame(void* running) {
@@ -81,7 +87,8 @@ void browserFrame(void* running) {
     try {
         const bool goesOn = app.frame();
         const Probe::State state = Probe::state();
-        showState(Time::now(), Input::enabled(), state.page, state.hand.has_value());
+        showState(Time::now(), Input::enabled(), state.page, state.hand.has_value(),
+                  ranges::find(state.windows, "WaitWnd") != state.windows.end());
         if (goesOn) return;
         emscripten_cancel_main_loop();
         app.platform().leave();

@@ -12,11 +12,14 @@ const types = {
     '.bin': 'application/octet-stream',
 };
 
-/// `server.folder` may be changed while it serves, as a host that is given a new version.
+/// `server.folder` may be changed while it serves, as a host that is given a new version. For tests of a slow
+/// network, the requests for which `server.holds(path)` is true wait until `server.release()`.
 export function serve(folder, port = 0) {
+    const held = [];
     const server = createServer(async (request, reply) => {
-        const root = normalize(server.folder) + sep;
         const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+        if (server.holds(path)) await new Promise((go) => held.push(go));
+        const root = normalize(server.folder) + sep;
         const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
         const isFile = (name) => stat(name).then((s) => s.isFile() && s, () => null);
         const found = file.startsWith(root) && await isFile(file);
@@ -34,6 +37,11 @@ export function serve(folder, port = 0) {
         else createReadStream(gzip ? file + '.gz' : file).pipe(reply);
     });
     server.folder = folder;
+    server.holds = () => false;
+    server.release = () => {
+        server.holds = () => false;
+        held.splice(0).forEach((go) => go());
+    };
     return new Promise((listening) => server.listen(port, '127.0.0.1', () => listening(server)));
 }
 

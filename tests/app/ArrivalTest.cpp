@@ -21,9 +21,7 @@ protected:
     bool waiting() const { return ranges::find(play.app().windows, AlertWndMgr::WAIT_WND) != play.app().windows.end(); }
 
     /// Nothing was read that had not arrived.
-    void expectNothingAskedIsMissing() {
-        EXPECT_THAT(play.pack().readBeforeArrival(), testing::IsEmpty());
-    }
+    void expectNothingAskedIsMissing() { EXPECT_THAT(play.pack().readBeforeArrival(), testing::IsEmpty()); }
 
     int partNamed(std::string_view name) const {
         const auto& all = play.parts()->all();
@@ -34,6 +32,9 @@ protected:
 TEST_F(ArrivingPack, TheCoverAndTheConsentWindowNeedOnlyTheFirstPartAndTheProfileWaitsForItsOwn) {
     ASSERT_TRUE(play.parts());
     play.waitForTarget("ServiceWnd/bg/btnOk");
+    // Drawn, its text comes from the part of the typeface that the first part holds.
+    play.draw();
+    EXPECT_TRUE(play.pack().asked().contains({AssetKind::File, "font/first"}));
     expectNothingAskedIsMissing();
 
     // The profile's pictures are not here yet: the wait picture shows instead, and the book stays where it was.

@@ -25,7 +25,7 @@ bool Bake::add(AssetKind kind, const std::string& key, const Json& meta, std::st
                const std::string& folder) {
     std::lock_guard lock(packMutex);
     if (!pack.add(kind, key, meta, {reinterpret_cast<const std::uint8_t*>(blob.data()), blob.size()})) return false;
-    parts.note(kind, key, folder, meta);
+    parts.note(kind, key, folder, meta, blob);
     return true;
 }
 

@@ -36,10 +36,12 @@ void namesIn(const Json& value, Words& names) {
 
 }  // namespace
 
-void Parts::note(AssetKind kind, const std::string& key, const std::string& folder, const Json& meta) {
+void Parts::note(AssetKind kind, const std::string& key, const std::string& folder, const Json& meta,
+                 std::string_view blob) {
     Noted& noted = m_noted[{kind, key}];
     noted.folder = folder;
     namesIn(meta, noted.names);
+    noted.blob = blob.empty() ? 0 : std::hash<std::string_view>()(blob);
 }
 
 void Parts::settle() {
@@ -86,6 +88,15 @@ void Parts::settle() {
     }
     m_partNames.insert(m_partNames.end(), others.begin(), others.end());
     m_partNames.push_back(kTypeface);
+
+    // Entries that share a blob share their users.
+    std::map<std::size_t, std::set<std::string>> usersOfBlob;
+    for (const auto& [name, noted] : m_noted) {
+        if (noted.blob != 0) usersOfBlob[noted.blob].insert(users[name].begin(), users[name].end());
+    }
+    for (const auto& [name, noted] : m_noted) {
+        if (noted.blob != 0) users[name] = usersOfBlob.at(noted.blob);
+    }
 
     const auto partNamed = [&](const std::string& part) {
         return static_cast<std::size_t>(std::ranges::find(m_partNames, part) - m_partNames.begin());

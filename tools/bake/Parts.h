@@ -19,8 +19,10 @@ namespace lumo::bake {
 // the code names go with the home pages.
 class Parts {
 public:
-    // `folder` is empty for what is declared nowhere, such as the pictures that layouts and rigs draw.
-    void note(AssetKind kind, const std::string& key, const std::string& folder, const Json& meta);
+    // `folder` is empty for what is declared nowhere, such as the pictures that layouts and rigs draw. Entries with
+    // the same blob, such as the keys of one sound, go into one part, which holds the blob once.
+    void note(AssetKind kind, const std::string& key, const std::string& folder, const Json& meta,
+              std::string_view blob);
     // Once all is noted.
     void settle();
     std::size_t partOf(AssetKind kind, const std::string& key) const;
@@ -32,6 +34,7 @@ private:
     struct Noted {
         std::string folder;
         Words names;
+        std::size_t blob = 0;
     };
 
     std::map<Name, Noted> m_noted;

@@ -74,7 +74,7 @@ void WaitWnd::onUpdate() {
     if (!m_wait.owner) return AlertWndMgr::getInstance().closeWnd(getName());
     if (!m_closing) {
         m_target = fractionOf(m_wait.progress);
-        if (m_wait.arrived()) m_closing = startRoutine(close(std::exchange(m_wait, {m_wait.owner})));
+        if (m_wait.arrived()) m_closing = startRoutine(cheerAndGo(std::exchange(m_wait, {m_wait.owner})));
     }
     const float step = (m_closing ? kLastFillPace : kFillPace) * Time::delta();
     m_shown = std::clamp(m_target, m_shown - step, m_shown + step);
@@ -87,7 +87,7 @@ void WaitWnd::show(float fraction) {
     child("bg/bar/front")->localPosition.x = (fraction * 2 - 1) * kBarHalf;
 }
 
-Routine WaitWnd::close(Wait done) {
+Routine WaitWnd::cheerAndGo(Wait done) {
     m_target = 1;
     child("bg/cast")->component<Skeleton>()->play("done");
     AAudioMgr::getInstance().playSound("audio/anim/common.sparkle");

@@ -82,7 +82,7 @@ TEST_F(Waiting, ItCoversEverythingShowsWhatHasComeAndGoesOnByItselfOnce) {
 }
 
 TEST_F(Waiting, ANewerCallTakesTheOldersPlaceEvenAsItCloses) {
-    for (const float closingFor : {0.f, 0.5f}) {
+    for (const float closingFor : {0.f, 0.5f, 1.f}) {
         SCOPED_TRACE(closingFor);
         Files older, newer;
         older.wait(&app());
@@ -97,6 +97,9 @@ TEST_F(Waiting, ANewerCallTakesTheOldersPlaceEvenAsItCloses) {
         older.progress = 1;
         play.wait(3);
         EXPECT_THAT(open(), ElementsAre("WaitWnd"));
+        const ObjectRef window = windows().getWndObjByName(AlertWndMgr::WAIT_WND);
+        EXPECT_EQ(window->find("bg")->localScale, Vec2(1)) << "it was shrinking away";
+        EXPECT_EQ(window->find("WndBgMask")->color.a, 1);
         EXPECT_NEAR(filled("bg/bar/fill"), 0.3f, 0.01f);
         newer.arrived = true;
         play.wait(2);

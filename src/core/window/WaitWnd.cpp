@@ -28,6 +28,11 @@ const std::string kReminder = "audio/comm/waitLonger";
 /// The bar's front, in the fill's pixels from its middle.
 constexpr float kBarHalf = 400;
 
+float fractionOf(const std::function<float()>& progress) {
+    const float fraction = progress();
+    return std::isfinite(fraction) ? std::clamp(fraction, 0.f, 1.f) : 0;
+}
+
 }  // namespace
 
 void WaitWnd::initSelf() {
@@ -48,13 +53,15 @@ void WaitWnd::initSelf() {
 
 void WaitWnd::setWait(Wait wait) {
     m_wait = std::move(wait);
-    m_target = std::clamp(m_wait.progress(), 0.f, 1.f);
+    m_target = fractionOf(m_wait.progress);
     if (m_closing) {
         // More is wanted after all: the picture waits again, from where it stands.
         m_closing.stop();
         m_closing = {};
         Tween::killAll(child("bg"));
         child("bg")->setScale(1);
+        Tween::killAll(child("WndBgMask"));
+        child("WndBgMask")->color.a = 1;
         child("bg/cast")->component<Skeleton>()->play("idle", true);
     } else if (m_shown == 0) {
         m_shown = m_target;
@@ -66,9 +73,8 @@ void WaitWnd::onUpdate() {
     // The page it waited for has gone, and nobody is left to go on.
     if (!m_wait.owner) return AlertWndMgr::getInstance().closeWnd(getName());
     if (!m_closing) {
-        const float progress = m_wait.progress();
-        m_target = std::isfinite(progress) ? std::clamp(progress, 0.f, 1.f) : 0;
-        if (m_wait.arrived()) m_closing = startRoutine(close(std::exchange(m_wait, {m_wait.owner})));
+        m_target = fractionOf(m_wait.progress);
+        if (m_wait.arrived()) m_closing = startRoutine(cheerAndGo(std::exchange(m_wait, {m_wait.owner})));
     }
     const float step = (m_closing ? kLastFillPace : kFillPace) * Time::delta();
     m_shown = std::clamp(m_target, m_shown - step, m_shown + step);
@@ -81,13 +87,13 @@ void WaitWnd::show(float fraction) {
     child("bg/bar/front")->localPosition.x = (fraction * 2 - 1) * kBarHalf;
 }
 
-Routine WaitWnd::close(Wait done) {
+Routine WaitWnd::cheerAndGo(Wait done) {
     m_target = 1;
     child("bg/cast")->component<Skeleton>()->play("done");
     AAudioMgr::getInstance().playSound("audio/anim/common.sparkle");
     co_await seconds(kCheerTime);
     Tween::scale(child("bg"), 0, kShrinkTime).ease(Ease::InQuad);
-    Tween::fade(object()->find("WndBgMask"), 0, kShrinkTime);
+    Tween::fade(child("WndBgMask"), 0, kShrinkTime);
     co_await seconds(kShrinkTime);
     // The window goes before the page goes on, so that what `then` opens comes up free of it.
     AlertWndMgr::getInstance().closeWnd(getName());
@@ -106,7 +112,10 @@ void openWaitWnd(Owner owner, std::function<float()> progress, std::function<boo
     ObjectRef open = windows.getWndObjByName(AlertWndMgr::WAIT_WND);
     if (!open) {
         if (!owner) return;
-        if (arrived()) return then();
+        if (arrived()) {
+            if (then) then();
+            return;
+        }
         open = windows.showWnd(AlertWndMgr::WAIT_WND);
         if (!open) return;
     }

@@ -20,13 +20,12 @@ public:
 
     /// Takes the place of the wait it had, whose `then` is then never called.
     void setWait(Wait wait);
-    bool closing() const { return static_cast<bool>(m_closing); }
 
 private:
     void initSelf() override;
     void onUpdate() override;
     void show(float fraction);
-    Routine close(Wait done);
+    Routine cheerAndGo(Wait done);
     Routine remind();
 
     Wait m_wait;

@@ -73,13 +73,9 @@ constexpr const char* kPartsFile = "/lumo.parts.json";
 /// The app's time, whether it takes touches, its page, whether the guide hand shows and whether the wait picture
 /// does, which the page shows to whoever drives it (tests/web).
 EM_JS(void, showState, (double seconds, int takesTouches, int page, int handShows, int waiting), {
-    Object.assign(Module.lumo, {
-        appTime : seconds,
-        takesTouches : !!takesTouches,
-        page : page,
-        handShows : !!handShows,
-        waiting : !!waiting
-    });
+    Object.assign(
+        Module.lumo,
+        {appTime : seconds, takesTouches : !!takesTouches, page : page, handShows : !!handShows, waiting : !!waiting});
 });
 
 void browserFrame(void* running) {

@@ -68,7 +68,8 @@ Harness::Harness(HarnessOptions options)
 Pack Harness::packInParts() {
     std::ifstream in(m_options.pack, std::ios::binary);
     m_file.assign(std::istreambuf_iterator<char>(in), {});
-    std::ifstream list(std::filesystem::path(m_options.pack).replace_extension(".parts.json"));
+    // Beside the pack itself, where the build that runs lends it.
+    std::ifstream list(std::filesystem::canonical(m_options.pack).replace_extension(".parts.json"));
     const std::string text{std::istreambuf_iterator<char>(list), {}};
     m_parts = std::make_shared<PackParts>(PackParts::read(text));
     // What has not come reads as nothing, as memory that the browser has not filled yet.

@@ -85,5 +85,20 @@ TEST_F(ArrivingPack, ATopicAndAPictureBookNotYetHereOpenOnceTheirPartsHaveCome) 
     expectNothingAskedIsMissing();
 }
 
+/// The parts come by themselves, as over a phone's network, while the monkey plays from the first start on.
+class ArrivingPackMonkey : public AppTest {
+protected:
+    ArrivingPackMonkey() : AppTest(HarnessOptions{.inParts = true, .partsBytesPerSecond = 10e6 / 8}) {}
+};
+
+TEST_F(ArrivingPackMonkey, FindsNoFaultWhileThePartsArrive) {
+    play.tap("ServiceWnd/bg/btnOk");
+    expectSurvivesMonkey(75, {.seed = 5, .avoid = {"btnClose"}, .followHand = 0.3f});
+    EXPECT_THAT(play.pack().readBeforeArrival(), testing::IsEmpty());
+    // It met the wait on its way, and by now everything has come.
+    EXPECT_TRUE(play.heard("waitPages"));
+    EXPECT_TRUE(play.parts()->missing({static_cast<int>(play.parts()->all().size()) - 1}).empty());
+}
+
 }  // namespace
 }  // namespace lumo

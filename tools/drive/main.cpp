@@ -16,8 +16,13 @@ std::optional<HarnessOptions> parseOptions(int argc, char** argv) {
         if (name == "--data") {
             options.dataDirectory = value;
         } else if (name == "--parts") {
-            if (std::string_view(value) != "held") return std::nullopt;
+            // Held until `arrive` says, or coming at so many megabits a second of the app's time.
             harness.inParts = true;
+            if (std::string_view(value) != "held" &&
+                (std::sscanf(value, "%lf", &harness.partsBytesPerSecond) != 1 || harness.partsBytesPerSecond <= 0)) {
+                return std::nullopt;
+            }
+            harness.partsBytesPerSecond *= 1e6 / 8;
         } else if (name == "--seed") {
             if (std::sscanf(value, "%lu", &options.seed) != 1) return std::nullopt;
         } else if (name != "--size" || std::sscanf(value, "%dx%d", &options.size.x, &options.size.y) != 2) {
@@ -35,7 +40,7 @@ std::optional<HarnessOptions> parseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     const auto options = lumo::parseOptions(argc, argv);
     if (!options) {
-        std::cerr << "usage: lumo-drive --data DIR [--seed N] [--size 768x1024] [--parts held]\n";
+        std::cerr << "usage: lumo-drive --data DIR [--seed N] [--size 768x1024] [--parts held|MBIT_PER_S]\n";
         return 2;
     }
     try {

@@ -40,6 +40,7 @@ Module.lumo = (() => {
     const bridge = {
         saves: {started: 0, stored: 0, failed: 0},
         framesDrawn: 0,
+        soundsMixed: 0,
         appTime: 0,
         takesTouches: false,
         page: 0,

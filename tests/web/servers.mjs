@@ -145,7 +145,7 @@ async function main() {
         const download = standIn.requests.find((request) => request.path === '/user/account/projDownloadInfo');
         check(download && download.method === 'POST' && download.host === 'platform.lumo.test' &&
               download.body === '{"projCode":"lumo-life"}', 'the download links are asked of the platform server');
-        check(errors(page).length === 0, 'answered, nothing was logged as an error');
+        check(errors(page).length === 0, `answered, nothing was logged as an error (${listed(page)})`);
         await page.close();
 
         // Each reply over the limit fails, as on the desktop, and the closed book opens after its wait.

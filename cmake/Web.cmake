@@ -83,9 +83,10 @@ foreach(licence ${licences})
     list(APPEND licence_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/doc/${package}/copyright
          ${site}/licences/${name}.txt)
 endforeach()
-# The props' npm package names its licence, whose text Debian keeps.
+# The props' npm package names its licence, whose text Debian keeps apart, as it does for gumbo's and part of the
+# runtime's, whose copyright files point to it.
 list(APPEND licence_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/common-licenses/Apache-2.0
-     ${site}/licences/noto-emoji-props.txt)
+     ${site}/licences/Apache-2.0.txt)
 
 # The pack is the default build's, as it is, so that both builds read one format.
 add_custom_target(site ALL

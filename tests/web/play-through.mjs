@@ -218,7 +218,7 @@ async function main() {
         await sleep(1000);
         check(await frames() > hiddenFrom && await sound() === 'running', 'shown again, it draws and sounds');
 
-        check(elsewhere.length === 0, `nothing was asked of anyone but the site (${elsewhere.join(' ')})`);
+        check(elsewhere.length === 0, `nothing was asked of anyone but the site ${elsewhere.join(' ')}`);
 
         await page.close();
         page = await open(context, address);

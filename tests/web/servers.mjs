@@ -145,7 +145,7 @@ async function main() {
         const download = standIn.requests.find((request) => request.path === '/user/account/projDownloadInfo');
         check(download && download.method === 'POST' && download.host === 'platform.lumo.test' &&
               download.body === '{"projCode":"lumo-life"}', 'the download links are asked of the platform server');
-        check(errors(page).length === 0, `answered, nothing was logged as an error (${listed(page)})`);
+        check(errors(page).length === 0, `answered, nothing was logged as an error ${listed(page)}`);
         await page.close();
 
         // Each reply over the limit fails, as on the desktop, and the closed book opens after its wait.
@@ -153,7 +153,7 @@ async function main() {
         page = await turnsPastTheCover(context, address);
         await sleep(1000);
         check(failedAlike(page, 'the reply is too large'), 'the version, the notice and the links, each over the ' +
-              `limit, failed (${listed(page)})`);
+              `limit, failed: ${listed(page)}`);
         check(waitedForTheVersion(page), `without a version the book opened after its wait (${page.turnedAt} s)`);
         await page.close();
 
@@ -172,7 +172,7 @@ async function main() {
         await sleep(1000);
         const get = errors(page).find((line) => !line.includes('post error:')) || '';
         const refusal = get.replace('[error] ', '').split('\n')[0];
-        check(refusal && failedAlike(page, refusal), `each refused request failed (${listed(page)})`);
+        check(refusal && failedAlike(page, refusal), `each refused request failed: ${listed(page)}`);
         check(waitedForTheVersion(page), `refused, the book opened after its wait (${page.turnedAt} s)`);
         await context.close();
     } finally {

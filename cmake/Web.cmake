@@ -62,7 +62,7 @@ set_target_properties(lumo PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${site
 target_link_options(lumo PRIVATE
     -sMODULARIZE=1 -sEXPORT_NAME=LumoLife -sENVIRONMENT=web,worker
     -sUSE_PTHREADS=1 -sPTHREAD_POOL_SIZE=8
-    -sINITIAL_MEMORY=256MB -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB
+    -sINITIAL_MEMORY=128MB -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     # What SDL's sound calls in the runtime, which names with a dollar sign that no shell must see.

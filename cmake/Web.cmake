@@ -44,7 +44,7 @@ lumo_sources(sources src/engine/platform)
 list(FILTER sources EXCLUDE REGEX "/(DesktopPlatform|HeadlessPlatform|HttpTransport)\\.cpp$")
 add_library(lumo_platform STATIC ${sources} src/engine/base/Log.cpp)
 target_include_directories(lumo_platform PUBLIC src)
-target_link_libraries(lumo_platform PUBLIC web_libraries)
+target_link_libraries(lumo_platform PUBLIC lumo_pack web_libraries)
 
 lumo_room(engine USES lumo_pack lumo_platform EXCLUDE "/src/engine/(pack/|platform/|base/Log.cpp)")
 lumo_room(core USES lumo_engine)
@@ -70,14 +70,18 @@ target_link_options(lumo PRIVATE
     --pre-js ${PROJECT_SOURCE_DIR}/web/bridge.js -lidbfs.js)
 set_property(TARGET lumo APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/bridge.js)
 
-# The pack is the default build's, as it is, so that both builds read one format.
+# The pack is the default build's, as it is, so that both builds read one format; the site holds it cut into the
+# parts that the bake laid out, with the list of the version's files (tools/web/site.mjs).
+find_program(LUMO_NODE NAMES node nodejs REQUIRED)
 add_custom_target(site ALL
     COMMAND ${CMAKE_COMMAND} --preset default --log-level=WARNING
     COMMAND ${CMAKE_COMMAND} --build --preset default --target pack
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different build/bin/lumo.pack web/index.html web/isolate.js
-            web/manifest.webmanifest ${site}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${site}/lumo.pack ${site}/isolate.js
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different web/index.html web/offline.js web/parts.js web/manifest.webmanifest
+            ${site}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different build/bin/icons/lumo-life-256.png build/bin/icons/lumo-life-512.png
             ${site}
+    COMMAND ${LUMO_NODE} tools/web/site.mjs ${site} build/bin/lumo.pack build/bin/lumo.parts.json
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} USES_TERMINAL)
 add_dependencies(site lumo)

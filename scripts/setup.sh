@@ -11,7 +11,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev
     libwebp-dev libopusfile-dev libcurl4-openssl-dev ca-certificates nlohmann-json3-dev liblitehtml-dev zlib1g-dev
     # The bake
-    librsvg2-dev libxml2-dev libyaml-cpp-dev fonts-lxgw-wenkai espeak-ng abcmidi fluidsynth fluidr3mono-gm-soundfont
+    librsvg2-dev libxml2-dev libyaml-cpp-dev libharfbuzz-dev fonts-lxgw-wenkai espeak-ng abcmidi fluidsynth fluidr3mono-gm-soundfont
     sox opus-tools
     # The tests
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev xvfb xauth xdotool

@@ -1,10 +1,9 @@
 // The page's side of the browser platform, built into lumo.js ahead of the app. It reaches the app's memory, files and
-// exported calls directly; index.html hands it the pack's bytes and the input field as Module.packBytes and
-// Module.textField.
+// exported calls directly; index.html hands it the pack's parts (web/parts.js) with the first of them fetched, and
+// the input field, as Module.parts, Module.firstPart and Module.textField.
 
 Module.preRun = (Module.preRun || []).concat(() => {
-    FS.writeFile('/lumo.pack', Module.packBytes, {canOwn: true});
-    delete Module.packBytes;
+    FS.writeFile('/lumo.parts.json', JSON.stringify({parts: Module.parts.list.parts}));
     // The data folder lives in memory and is kept in IndexedDB, which it is filled from first.
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
@@ -44,6 +43,28 @@ Module.lumo = (() => {
         takesTouches: false,
         page: 0,
         handShows: false,
+        waiting: false,
+
+        /// The pack's first part into the room that the app has made for the whole pack, at `memory`.
+        placeFirstPart(memory) {
+            new Uint8Array(wasmMemory.buffer, memory, Module.firstPart.length).set(Module.firstPart);
+            delete Module.firstPart;
+        },
+
+        /// The other parts, into their places in that room as they come; the app is told of each.
+        fetchParts(memory) {
+            const parts = Module.parts;
+            parts.onReceiving = (index, bytes) => _lumo_part_receiving(index, bytes);
+            parts.onArrived = (index) => _lumo_part_arrived(index);
+            parts.fetchAll([0], (index, bytes) => {
+                new Uint8Array(wasmMemory.buffer, memory + parts.list.parts[index].begin, bytes.length).set(bytes);
+            });
+        },
+
+        /// Parts that the app waits for.
+        hurry(indices) {
+            Module.parts.hurry(indices);
+        },
 
         /// Said once: the browser keeps nothing for this page, or no more. Play goes on.
         refused(error) {

@@ -22,6 +22,7 @@
 #include "core/app/GameGloble.h"
 #include "core/app/GameMgr.h"
 #include "core/window/AlertWndMgr.h"
+#include "engine/base/Ranges.h"
 #include "engine/input/Input.h"
 #include "engine/platform/BrowserPlatform.h"
 #include "engine/scene/Scene.h"
@@ -49,9 +50,7 @@ constexpr Seconds kLongestFrame{0.25f};
 /// The app, run a frame at a time by whoever keeps time: the desktop's loop or the browser's animation frames.
 class Running {
 public:
-    explicit Running(const std::filesystem::path& packFile) : m_pack(packFile), m_engine(m_platform, m_pack) {
-        startApp();
-    }
+    explicit Running(Pack pack) : m_pack(std::move(pack)), m_engine(m_platform, m_pack) { startApp(); }
 
     /// False once the app has quit.
     bool frame() {
@@ -80,14 +79,15 @@ void cannotRun(const std::exception& failure) {
 
 #ifdef __EMSCRIPTEN__
 
-/// The page puts the pack here before the app starts.
-constexpr const char* kPackFile = "/lumo.pack";
+/// The page puts the list of the pack's parts here before the app starts.
+constexpr const char* kPartsFile = "/lumo.parts.json";
 
-/// The app's time, whether it takes touches, its page and whether the guide hand shows, which the page shows to
-/// whoever drives it (tests/web).
-EM_JS(void, showState, (double seconds, int takesTouches, int page, int handShows), {
-    Object.assign(Module.lumo,
-                  {appTime : seconds, takesTouches : !!takesTouches, page : page, handShows : !!handShows});
+/// The app's time, whether it takes touches, its page, whether the guide hand shows and whether the wait picture
+/// does, which the page shows to whoever drives it (tests/web).
+EM_JS(void, showState, (double seconds, int takesTouches, int page, int handShows, int waiting), {
+    Object.assign(
+        Module.lumo,
+        {appTime : seconds, takesTouches : !!takesTouches, page : page, handShows : !!handShows, waiting : !!waiting});
 });
 
 /// The app that the page runs, for the walk below.
@@ -110,7 +110,8 @@ void browserFrame(void* running) {
     try {
         const bool goesOn = app.frame();
         const Probe::State state = Probe::state();
-        showState(Time::now(), Input::enabled(), state.page, state.hand.has_value());
+        showState(Time::now(), Input::enabled(), state.page, state.hand.has_value(),
+                  ranges::find(state.windows, "WaitWnd") != state.windows.end());
         if (goesOn) return;
         emscripten_cancel_main_loop();
         app.platform().leave();
@@ -186,7 +187,7 @@ std::filesystem::path packFile() {
 }
 
 void run() {
-    Running app(packFile());
+    Running app(Pack{packFile()});
     for (bool running = true; running;) {
         const auto start = std::chrono::steady_clock::now();
         running = app.frame();
@@ -203,7 +204,7 @@ int main() {
     try {
 #ifdef __EMSCRIPTEN__
         // The app lives as long as the page: the browser ends a page without unwinding it.
-        auto* app = new lumo::Running(lumo::kPackFile);
+        auto* app = new lumo::Running(lumo::arrivingPack(lumo::kPartsFile));
         lumo::g_running = app;
         emscripten_set_main_loop_arg(lumo::browserFrame, app, 0, false);
 #else

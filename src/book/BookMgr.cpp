@@ -3,6 +3,7 @@
 #include "book/home/Covers.h"
 #include "book/kit/BaseCfgModel.h"
 #include "core/anim/GlobalAnimMgr.h"
+#include "core/app/Arrival.h"
 #include "core/app/Const.h"
 #include "core/app/GameGloble.h"
 #include "core/sound/PublickSoundsController.h"
@@ -37,6 +38,29 @@ bool isTopicPage(int pageNo) {
     return pageNo >= PageNo::kNewGameBegin && pageNo <= PageNo::kLastGame;
 }
 
+/// The layouts of the spread's pages, and what their code asks for beyond them.
+Layout::Ahead aheadOf(int left) {
+    Layout::Ahead ahead;
+    for (const int pageNo : {left, left + 1}) {
+        if (const PageClass type = BookBindinger::getInstance().getPageType(pageNo)) {
+            // Its record, made at the latest here, names what its code asks for.
+            const std::unique_ptr<Page> page = type();
+            const std::string layout = page->getModel().m_templateLocalPath;
+            ahead.layouts.push_back(layout);
+            ranges::copy(keysNamedFor(layout), std::back_inserter(ahead.alsoNamed));
+            ranges::copy(page->loadsBeyondItsLayout(), std::back_inserter(ahead.alsoNamed));
+        }
+    }
+    return ahead;
+}
+
+/// All that the spread of this page names, for the wait of a pack that arrives in parts.
+std::vector<std::string> namedBySpreadOf(int pageNo) {
+    Layout::Ahead ahead = aheadOf(leftPageOf(pageNo));
+    ranges::copy(ahead.alsoNamed, std::back_inserter(ahead.layouts));
+    return ahead.layouts;
+}
+
 }  // namespace
 
 void BookMgr::init(ObjectRef gameNode) {
@@ -62,8 +86,11 @@ void BookMgr::toPageAnim(int pageNo) {
 void BookMgr::showPageFlash(int pageNo) {
     if (pageNo == m_curPageNo || !checkReachable(pageNo)) return;
     m_curPageNo = m_shownPageNo = pageNo;
-    m_bookView.showPageFlash(spreadOf(pageNo), sideOf(pageNo));
-    arrive();
+    whenArrived(this, namedBySpreadOf(pageNo), [this, pageNo] {
+        if (pageNo != m_curPageNo) return;
+        m_bookView.showPageFlash(spreadOf(pageNo), sideOf(pageNo));
+        arrive();
+    });
 }
 
 void BookMgr::travelTo(int pageNo, bool forward) {
@@ -71,7 +98,8 @@ void BookMgr::travelTo(int pageNo, bool forward) {
     m_forward = forward;
     if (isMoving()) return;
     m_inputHandle = GameApp::getInstance()->disableInput(this);
-    takeStep();
+    // Where the pages' pictures and sounds are still on their way, the turn waits for them.
+    whenArrived(this, namedBySpreadOf(pageNo), [this] { takeStep(); });
 }
 
 void BookMgr::takeStep() {
@@ -112,19 +140,9 @@ void BookMgr::arrive() {
 
 void BookMgr::expectNextSpread() const {
     if (!Engine::get().services().pictures.decodesAhead()) return;
+    Layout::Ahead ahead = aheadOf(leftPageOf(m_curPageNo) + 2);
     // The kit's buttons and titles that the pages in view have loaded, the next pages mostly load too.
-    Layout::Ahead ahead{.inUse = m_bookView.skeletonsLoaded()};
-    const int left = leftPageOf(m_curPageNo) + 2;
-    for (const int pageNo : {left, left + 1}) {
-        if (const PageClass type = BookBindinger::getInstance().getPageType(pageNo)) {
-            // Its record, made at the latest here, names what its code asks for.
-            const std::unique_ptr<Page> page = type();
-            const std::string layout = page->getModel().m_templateLocalPath;
-            ahead.layouts.push_back(layout);
-            ranges::copy(keysNamedFor(layout), std::back_inserter(ahead.alsoNamed));
-            ranges::copy(page->loadsBeyondItsLayout(), std::back_inserter(ahead.alsoNamed));
-        }
-    }
+    ahead.inUse = m_bookView.skeletonsLoaded();
     Layout::expect(std::move(ahead));
 }
 

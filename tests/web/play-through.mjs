@@ -1,6 +1,9 @@
-// The browser build played by touch in headless Chromium, from a plain static host: consent, a name typed through
-// the page's input field and its input method, the fish topic's first quiz won to its saved record, and a reload
-// that finds the record and the name again. Then the book's fit at a tablet's, a phone's and a landscape size.
+// The browser build played by touch in headless Chromium, from a plain static host: consent, while the rest of the
+// pack is held back, so that the profile waits for it with the wait picture; a name typed through the page's input
+// field and its input method, the fish topic's first quiz won to its saved record, and a reload that finds the record
+// and the name again. Then, with the host gone, the book opens from what the browser kept and a picture book never
+// opened before is played to its first game page's record. Last, the book's fit at a tablet's, a phone's and a
+// landscape size.
 //
 // node tests/web/play-through.mjs DRIVE SITE OUT: DRIVE is the default build's lumo-drive, SITE the web build's
 // folder, OUT a folder for the screenshots. The taps are planned by playing the same way in lumo-drive, whose
@@ -26,6 +29,9 @@ const kFish = 9;
 const kChoose = 21, kFeatures = 22, kFeatureQuiz = 23;
 const kFeatureAnswers = [1, 2, 1, 2, 1];
 const kName = '小豆豆';
+// The seed book, never opened in the first visit, and the record of its first game page.
+const kSeedBook = 1;
+const kSeedRecord = kSeedBook * 10 + 2;
 
 /// lumo-drive, one command at a time, with the pointer events that the browser is to get, at the app's time.
 class Plan {
@@ -178,9 +184,26 @@ async function plan() {
     await play.target('AwesomeWnd/btnNext');
     const end = play.time;
     const saved = play.saved();
-    play.close();
     if (!saved.TopicLevelOverList.includes(kFish * 10 + 3)) throw new Error('the plan did not win the quiz');
-    return {steps: play.steps, start, length: end - start, decline};
+    const steps = play.steps.splice(0);
+
+    // Opened again, the seed book from the level menu, and its first game: the apple's seed as the hand shows, then
+    // the other three.
+    await play.send('restart');
+    const restarted = play.time;
+    await play.tap('themes/life');
+    await play.send('wait 1');
+    await play.tap(`/entry${kSeedBook}`);
+    await play.target('page1/game1');
+    await play.send('wait 1');
+    await play.tap('page1/game1');
+    await play.followHand('apple/seedBtn');
+    for (const seed of ['corn/seedBtn', 'sunflower/seedBtn', 'grass/seedBtn']) await play.tap(seed);
+    await play.target('leftNextBtn');
+    if (!play.saved().TopicLevelOverList.includes(kSeedRecord)) throw new Error('the plan did not finish the seeds');
+    const reopened = play.steps.map((step) => ({...step, time: step.time - restarted}));
+    play.close();
+    return {steps, reopened, start, length: end - start, decline};
 }
 
 function chromiumPath() {
@@ -216,11 +239,12 @@ async function inPage(page, [x, y]) {
 
 /// Replays the plan by touch events: each touch once the app takes touches on the page of the plan, with the guide
 /// hand shown if it was, and no earlier than at the app's time of the plan, and a little later for each touch before.
-async function replay(page, steps) {
+async function replay(page, steps, afterStep = async () => {}) {
     const cdp = await page.context().newCDPSession(page);
     let lag = 0.5;
     let last = null;
-    for (const step of steps) {
+    for (const [index, step] of steps.entries()) {
+        if (index > 0) await afterStep(index - 1);
         if (step.kind === 'down' || step.kind === 'text') lag += 0.25;
         const starts = step.kind === 'down' || step.kind === 'text';
         await page.waitForFunction(([due, onPage, hand, starts]) => {
@@ -273,10 +297,14 @@ async function fitted(page) {
 }
 
 async function main() {
-    const {steps, start, length, decline} = await plan();
+    const {steps, reopened, start, length, decline} = await plan();
     console.log(`planned ${steps.length} pointer events over ${length.toFixed(1)} s of play, from ${start.toFixed(1)} s`);
-    const server = await serve(site);
-    const address = `http://127.0.0.1:${server.address().port}/`;
+    let server = await serve(site);
+    const port = server.address().port;
+    const address = `http://127.0.0.1:${port}/`;
+    // The parts of the pack but the first come only once the consent has been given.
+    const {parts} = JSON.parse(readFileSync(join(site, 'lumo-version.json'), 'utf8'));
+    server.holds = (path) => path.startsWith('/pack/') && path !== '/' + parts[0].file;
     const browser = await launch();
     try {
         const context = await browser.newContext({viewport: {width: 768, height: 1024}, hasTouch: true});
@@ -296,7 +324,21 @@ async function main() {
                 for (let i = 0; i < samples.length; ++i) window.loudest = Math.max(window.loudest, Math.abs(samples[i]));
             };
         });
-        await replay(page, steps).catch((error) => {
+        // The consent is the plan's first tap; the profile after it waits for its part of the pack.
+        const consented = async (index) => {
+            if (index !== 1) return;
+            const waited = await page.waitForFunction(() => window.lumo.lumo.waiting, null, {timeout: 20000})
+                                .then(() => true, () => false);
+            await sleep(1500);
+            await page.screenshot({path: join(out, 'waiting.png')});
+            check(waited && await page.evaluate(() => window.lumo.lumo.waiting && !window.lumo.lumo.takesTouches),
+                  'the profile, whose part has not come, waits with the wait picture');
+            server.release();
+            const went = await page.waitForFunction(() => !window.lumo.lumo.waiting, null, {timeout: 60000})
+                             .then(() => true, () => false);
+            check(went, 'once it has come, the wait picture goes by itself');
+        };
+        await replay(page, steps, consented).catch((error) => {
             console.log(page.log.slice(-40).join('\n'));
             throw error;
         });
@@ -341,7 +383,31 @@ async function main() {
               'after a reload the consent, the name and the record are still there');
         await page.screenshot({path: join(out, 'web-768x1024.png')});
         check(Object.values(await fitted(page)).slice(0, 4).every(Boolean), 'the book fits 768 x 1024');
+
+        // Once all is kept, the host goes away: the book opens from what the browser kept, and a picture book that
+        // was never opened plays.
+        const kept = await page.waitForFunction(() => self.lumoArrival && self.lumoArrival.complete, null,
+                                                {timeout: 180000}).then(() => true, () => false);
+        check(kept, 'after a whole visit every file of the version is kept');
+        await page.close();
+        server.closeAllConnections();
+        await new Promise((closed) => server.close(closed));
+        page = await open(context, address);
+        await replay(page, reopened).catch((error) => {
+            console.log(page.log.slice(-40).join('\n'));
+            throw error;
+        });
+        let offline = {};
+        for (let waited = 0; waited < 30 && !(offline.TopicLevelOverList || []).includes(kSeedRecord); ++waited) {
+            await sleep(1000);
+            offline = JSON.parse(await savedFile(page) || '{}');
+        }
+        await page.screenshot({path: join(out, 'offline-seeds.png')});
+        check((offline.TopicLevelOverList || []).includes(kSeedRecord),
+              'without a network, the seed book opens and its first game page is played to its record');
+        check(page.log.every((line) => !/\[error\]|page error/.test(line)), 'playing without a network logged no error');
         await context.close();
+        server = await serve(site, port);
 
         // A phone and a landscape tablet, at twice the pixels.
         const sizes = await browser.newContext({viewport: {width: 412, height: 915}, deviceScaleFactor: 2, hasTouch: true});

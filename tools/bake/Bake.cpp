@@ -2,9 +2,14 @@
 
 #include "Layout.h"
 #include "Places.h"
+#include "Typeface.h"
 #include "Voice.h"
 
 namespace lumo::bake {
+
+std::filesystem::path partsFile(const std::filesystem::path& pack) {
+    return std::filesystem::path(pack).replace_extension(".parts.json");
+}
 
 Bake::Bake(const Settings& settings)
     : cache(settings.cache),
@@ -16,9 +21,12 @@ Bake::Bake(const Settings& settings)
       pictures(drawings, cache),
       sounds(sources, settings.assets, cache, errors) {}
 
-bool Bake::add(AssetKind kind, const std::string& key, const Json& meta, std::string_view blob) {
+bool Bake::add(AssetKind kind, const std::string& key, const Json& meta, std::string_view blob,
+               const std::string& folder) {
     std::lock_guard lock(packMutex);
-    return pack.add(kind, key, meta, {reinterpret_cast<const std::uint8_t*>(blob.data()), blob.size()});
+    if (!pack.add(kind, key, meta, {reinterpret_cast<const std::uint8_t*>(blob.data()), blob.size()})) return false;
+    parts.note(kind, key, folder, meta, blob);
+    return true;
 }
 
 std::vector<const Sound*> Bake::wantedSounds() const {
@@ -49,7 +57,8 @@ void Bake::bakeSound(const Sound& sound) {
     std::vector<Yaml> keys = sound.declaredKeys();
     keys.push_back(Yaml::of(sound.key(), sound.source.where));
     for (const Yaml& key : keys) {
-        if (!add(AssetKind::Sound, key.scalar, meta, made.opus)) key.fail("duplicate key " + inQuotes(key.scalar));
+        if (!add(AssetKind::Sound, key.scalar, meta, made.opus, sound.folder))
+            key.fail("duplicate key " + inQuotes(key.scalar));
     }
 }
 
@@ -60,15 +69,20 @@ void Bake::bakeDeclaration(const Sources::Declaration& declaration) {
         Picture picture = pictures.load(declaration.value);
         const double density = Pictures::density(picture.rect, 1);
         pictures.add(std::move(picture), density, key);
+        const std::lock_guard lock(packMutex);
+        pictureFolders[key] = declaration.folder;
     } else if (section == "events") {
-        add(AssetKind::AudioEvent, key, sounds.event(declaration.value));
+        add(AssetKind::AudioEvent, key, sounds.event(declaration.value), "", declaration.folder);
     } else if (section == "files") {
-        add(AssetKind::File, key, Json::object(), readFile(findFile(settings.assets, declaration.value)));
+        add(AssetKind::File, key, Json::object(), readFile(findFile(settings.assets, declaration.value)),
+            declaration.folder);
     } else if (section == "layouts" || section == "skeletons") {
         Workshop workshop{sources, pictures, sounds, errors, schema};
         const BakedTree baked = bakeLayout(declaration, workshop);
-        add(section == "layouts" ? AssetKind::Layout : AssetKind::Skeleton, key, baked.record);
-        for (const auto& [animatorKey, record] : baked.animators) add(AssetKind::Animator, animatorKey, record);
+        add(section == "layouts" ? AssetKind::Layout : AssetKind::Skeleton, key, baked.record, "", declaration.folder);
+        for (const auto& [animatorKey, record] : baked.animators) {
+            add(AssetKind::Animator, animatorKey, record, "", declaration.folder);
+        }
     }
 }
 
@@ -80,7 +94,11 @@ void Bake::bakeBitmaps() {
         const Box& rect = bitmap.picture.rect;
         const Json meta = {
             {"rect", {rounded(rect.x), rounded(-rect.bottom()), rounded(rect.right()), rounded(-rect.y)}}};
-        errors.attempt(bitmap.picture.where, [&] { add(AssetKind::Picture, key, meta, pictures.webp(bitmap)); });
+        errors.attempt(bitmap.picture.where, [&] {
+            const auto declared = pictureFolders.find(key);
+            add(AssetKind::Picture, key, meta, pictures.webp(bitmap),
+                declared == pictureFolders.end() ? "" : declared->second);
+        });
     };
     inParallel(bitmaps.size(), bakeOne, "pictures");
 }
@@ -89,8 +107,12 @@ void Bake::writePack(const std::filesystem::path& file) {
     check();
     if (errors.empty()) bakeBitmaps();
     if (!errors.empty()) return;
-    add(AssetKind::File, "font/main", Json::object(), readFile(places::font));
-    pack.write(file);
+    add(AssetKind::File, "font/main", Json::object(), readFile(places::font), "font");
+    add(AssetKind::File, "font/first", Json::object(), firstTypeface(places::font, settings.assets), "common");
+    parts.settle();
+    const auto runs =
+        pack.write(file, [this](AssetKind kind, const std::string& key) { return parts.partOf(kind, key); });
+    writeFile(partsFile(file), PackParts::write(parts.describe(runs)));
 }
 
 Words Bake::keys() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Parts.h"
 #include "Workshop.h"
 #include "engine/pack/Pack.h"
 
@@ -13,6 +14,9 @@ struct Settings {
     Words lent;                    // files whose templates and motions may be used too
     std::string folder;            // the only one to look at; empty for all
 };
+
+// Where a pack that arrives in parts says what lies where: beside it, lumo.pack's as lumo.parts.json.
+std::filesystem::path partsFile(const std::filesystem::path& pack);
 
 // One run over a directory of assets. Mistakes gather in `errors`.
 class Bake {
@@ -37,7 +41,9 @@ private:
     void bakeSound(const Sound& sound);
     void bakeDeclaration(const Sources::Declaration& declaration);
     void bakeBitmaps();
-    bool add(AssetKind kind, const std::string& key, const Json& meta, std::string_view blob = "");
+    // `folder` declares it; empty for what is only named by others.
+    bool add(AssetKind kind, const std::string& key, const Json& meta, std::string_view blob,
+             const std::string& folder);
 
     const Settings settings;
     const Json schema;
@@ -48,6 +54,9 @@ private:
     Sounds sounds;
     std::mutex packMutex;
     PackWriter pack;
+    Parts parts;
+    // Of the pictures that are declared, rather than drawn by layouts and rigs.
+    std::map<std::string, std::string> pictureFolders;
 };
 
 }  // namespace lumo::bake

@@ -6,7 +6,11 @@
 #include <sstream>
 #include <utility>
 
+#include "core/app/GameApp.h"
+#include "core/window/WaitWnd.h"
 #include "drive/Monkey.h"
+#include "engine/Engine.h"
+#include "engine/base/Ranges.h"
 
 namespace lumo {
 namespace {
@@ -104,6 +108,36 @@ void monkey(Harness& harness, Arguments& arguments) {
     if (!problem.empty()) throw std::runtime_error(problem);
 }
 
+/// The wait picture, as for a page whose files come in evenly over that many seconds of app time.
+void waitWindow(Harness& harness, Arguments& arguments) {
+    const double seconds = arguments.seconds();
+    const double start = Time::now();
+    const auto progress = [start, seconds] {
+        return seconds > 0 ? static_cast<float>(std::min(1.0, (Time::now() - start) / seconds)) : 1.f;
+    };
+    openWaitWnd(
+        GameApp::getInstance(), progress, [progress] { return progress() >= 1; }, [] {});
+    harness.frame();
+}
+
+/// Where the pack arrives in parts: a part by its name or number, or all that are missing.
+void arrive(Harness& harness, Arguments& arguments) {
+    const std::string what = arguments.rest();
+    if (!harness.parts()) throw std::runtime_error("the pack is not held back in parts (--parts held)");
+    const auto& all = harness.parts()->all();
+    const auto named = ranges::find(all, what, &PackParts::Part::name);
+    if (what == "all") {
+        harness.arrive(-1);
+    } else if (named != all.end()) {
+        harness.arrive(static_cast<int>(named - all.begin()));
+    } else {
+        std::size_t used = 0;
+        const int number = std::stoi(what, &used);
+        if (used != what.size() || number < 0 || number >= std::ssize(all)) throw std::runtime_error("no part " + what);
+        harness.arrive(number);
+    }
+}
+
 const std::map<std::string, void (*)(Harness&, Arguments&)> kCommands{
     {"wait", [](Harness& h, Arguments& a) { h.wait(a.seconds()); }},
     {"down", [](Harness& h, Arguments& a) { h.down(a.point()); }},
@@ -121,6 +155,8 @@ const std::map<std::string, void (*)(Harness&, Arguments&)> kCommands{
     {"shot", [](Harness& h, Arguments& a) { h.shot(a.rest()); }},
     {"restart", [](Harness& h, Arguments&) { h.restart(); }},
     {"monkey", monkey},
+    {"wait-window", waitWindow},
+    {"arrive", arrive},
 };
 
 Json answer(Harness& harness, const std::string& line) {

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ranges.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -60,9 +61,64 @@ Harness::LogTap::~LogTap() {
 
 Harness::Harness(HarnessOptions options)
     : m_options(std::move(options)),
-      m_pack(m_options.pack, true),
+      m_pack(m_options.inParts ? packInParts() : Pack(m_options.pack, true)),
       m_platform(std::make_unique<HeadlessPlatform>(m_options.platform)) {
     launch();
+}
+
+Pack Harness::packInParts() {
+    std::ifstream in(m_options.pack, std::ios::binary);
+    m_file.assign(std::istreambuf_iterator<char>(in), {});
+    // Beside the pack itself, where the build that runs lends it.
+    std::ifstream list(std::filesystem::canonical(m_options.pack).replace_extension(".parts.json"));
+    const std::string text{std::istreambuf_iterator<char>(list), {}};
+    m_parts = std::make_shared<PackParts>(PackParts::read(text));
+    // What has not come reads as nothing, as memory that the browser has not filled yet.
+    m_memory.assign(m_file.size(), 0);
+    const PackParts::Part& first = m_parts->all().at(0);
+    std::copy(m_file.begin(), m_file.begin() + static_cast<std::ptrdiff_t>(first.end), m_memory.begin());
+    for (int part = 1; part < std::ssize(m_parts->all()); ++part) m_coming.push_back(part);
+    m_parts->onHurry([this](const std::vector<int>& wanted) {
+        // As the page does: the one on its way goes on, and those wanted come next.
+        for (auto at = wanted.rbegin(); at != wanted.rend(); ++at) {
+            const auto queued = ranges::find(m_coming, *at);
+            if (queued == m_coming.end() || queued == m_coming.begin()) continue;
+            m_coming.erase(queued);
+            m_coming.insert(std::next(m_coming.begin()), *at);
+        }
+    });
+    return Pack(m_memory, m_parts, true);
+}
+
+void Harness::receiveParts() {
+    if (!m_parts || m_options.partsBytesPerSecond <= 0) return;
+    double budget = m_options.partsBytesPerSecond / kFramesPerSecond;
+    while (budget > 0 && !m_coming.empty()) {
+        const int part = m_coming.front();
+        const PackParts::Part& coming = m_parts->all()[part];
+        const double size = static_cast<double>(coming.end - coming.begin);
+        const double taken = std::min(budget, size - m_received);
+        m_received += taken;
+        budget -= taken;
+        m_parts->receiving(part, static_cast<std::size_t>(m_received));
+        if (m_received < size) break;
+        arrive(part);
+        m_received = 0;
+    }
+}
+
+void Harness::arrive(int part) {
+    if (!m_parts) return;
+    if (part < 0 || (!m_coming.empty() && m_coming.front() == part)) m_received = 0;
+    std::erase_if(m_coming, [&](int coming) { return part < 0 || coming == part; });
+    for (int i = 0; i < std::ssize(m_parts->all()); ++i) {
+        if ((part >= 0 && i != part) || m_parts->here(i)) continue;
+        const PackParts::Part& coming = m_parts->all()[i];
+        std::copy(m_file.begin() + static_cast<std::ptrdiff_t>(coming.begin),
+                  m_file.begin() + static_cast<std::ptrdiff_t>(coming.end),
+                  m_memory.begin() + static_cast<std::ptrdiff_t>(coming.begin));
+        m_parts->arrived(i);
+    }
 }
 
 Harness::~Harness() {
@@ -100,6 +156,7 @@ void Harness::book(int level, int page) {
 }
 
 void Harness::frame() {
+    receiveParts();
     ++m_frames;
     m_platform->clock().advance(1.0 / kFramesPerSecond);
     m_engine->step(1.f / kFramesPerSecond);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,11 @@ struct HarnessOptions {
     std::function<void()> start = startApp;
     /// Whether the whole log goes to standard error, or only its errors.
     bool verbose = false;
+    /// Whether the pack is held in memory and arrives in parts, as in a browser: only the first is there at the start,
+    /// and the others come when `arrive` says, or by themselves at `partsBytesPerSecond` of the app's time, one after
+    /// another in their order, those that the app hurries first. Its list of parts lies beside it.
+    bool inParts = false;
+    double partsBytesPerSecond = 0;
 };
 
 /// Plays the whole app without display or sound card, on a virtual clock, as a child would: by pointer events.
@@ -83,6 +89,12 @@ public:
     /// Whether a sound or audio event whose name holds `part` is among `sounds`.
     bool heard(std::string_view part) const;
 
+    /// Where the pack arrives in parts: puts a part in place; -1 puts all that are still missing.
+    void arrive(int part);
+    /// Null unless the pack arrives in parts.
+    const PackParts* parts() const { return m_pack.parts(); }
+    const Pack& pack() const { return m_pack; }
+
     HeadlessPlatform& platform() { return *m_platform; }
     Engine& engine() { return *m_engine; }
 
@@ -92,6 +104,9 @@ public:
     std::vector<std::string> log;
 
 private:
+    Pack packInParts();
+    /// Lets a frame's bytes of the parts come in.
+    void receiveParts();
     void launch();
     void inject(InputEvent event);
     void pointer(InputEvent::Type type, Vec2 at);
@@ -105,6 +120,13 @@ private:
 
     HarnessOptions m_options;
     LogTap m_logTap{*this};
+    /// The file's bytes, where the pack arrives in parts.
+    std::vector<std::uint8_t> m_file;
+    std::vector<std::uint8_t> m_memory;
+    std::shared_ptr<PackParts> m_parts;
+    /// The parts yet to come by themselves, in their order, and how far the first has come.
+    std::deque<int> m_coming;
+    double m_received = 0;
     Pack m_pack;
     std::unique_ptr<HeadlessPlatform> m_platform;
     std::unique_ptr<Engine> m_engine;

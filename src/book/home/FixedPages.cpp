@@ -3,6 +3,7 @@
 #include "book/BookMgr.h"
 #include "book/home/MainPage03.h"
 #include "book/home/StongManager.h"
+#include "core/app/Arrival.h"
 #include "core/app/GameGloble.h"
 #include "core/app/GameMgr.h"
 #include "core/app/TimerMgr.h"
@@ -54,7 +55,11 @@ void EmptyPageLeft::onFocus() {
         GameApp::getInstance()->enableInput(lock);
         GameMgr::getInstance()->switchScene(SCENE_TYPE_GAME);
     };
-    TimerMgr::getInstance().AddTimerTask(this, enterGameScene, kGameSceneDelay);
+    // Where the book's pictures and sounds are still on their way, it opens once they have come.
+    const std::vector<std::string> named = {pictureBookLayout(GameGloble::Ins().levelindex), "Prefab/picturebook/scene",
+                                            "Prefab/picturebook/blank"};
+    TimerMgr::getInstance().AddTimerTask(
+        this, [this, named, enterGameScene] { whenArrived(this, named, enterGameScene); }, kGameSceneDelay);
 }
 
 void StonePage::onFocus() {

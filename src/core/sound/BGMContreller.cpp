@@ -15,7 +15,8 @@ void BGMContreller::onUpdate() {
     if (!globals.isStartBGM) return;
     if (globals.bgmName != BGMType::None) {
         const char* path = kMusicPaths.at(static_cast<size_t>(globals.bgmName));
-        if (!BGMEvent || BGMEvent->path() != path) {
+        // Music whose part of the pack is still on its way (in a browser) starts once it has come.
+        if ((!BGMEvent || BGMEvent->path() != path) && Engine::get().services().audio.arrived(path)) {
             BGMEvent.emplace(Engine::get().services().audio, path);
             BGMEvent->setVolume(BGMVolume);
             BGMEvent->start();

@@ -13,6 +13,7 @@
 #include "core/window/RestWnd.h"
 #include "core/window/SysSettingWnd.h"
 #include "core/window/VerifyWnd.h"
+#include "core/window/WaitWnd.h"
 #include "engine/base/Ranges.h"
 
 namespace lumo {
@@ -42,10 +43,15 @@ void openBehindGate(const char* tips, const char* wndName) {
 
 void AlertWndMgr::init() {
     wndTableConfig = {
-        {COMMEN_WND, makeComponent<CommentWnd>},        {REST_WND, makeComponent<RestWnd>},
-        {RESTRESULT_WND, makeComponent<RestResultWnd>}, {VERIFY_WND, makeComponent<VerifyWnd>},
-        {NOTICE_WND, makeComponent<NoticeWnd>},         {SYSSETTING_WND, makeComponent<SysSettingWnd>},
-        {LOGIN_WND, makeComponent<LoginWnd>},           {SERVICE_WND, makeComponent<ServiceWnd>},
+        {COMMEN_WND, makeComponent<CommentWnd>},
+        {REST_WND, makeComponent<RestWnd>},
+        {RESTRESULT_WND, makeComponent<RestResultWnd>},
+        {VERIFY_WND, makeComponent<VerifyWnd>},
+        {NOTICE_WND, makeComponent<NoticeWnd>},
+        {SYSSETTING_WND, makeComponent<SysSettingWnd>},
+        {LOGIN_WND, makeComponent<LoginWnd>},
+        {SERVICE_WND, makeComponent<ServiceWnd>},
+        {WAIT_WND, makeComponent<WaitWnd>},
     };
 }
 
@@ -78,10 +84,13 @@ Ref<BaseAlertWnd> AlertWndMgr::loadFromTemplate(const std::string& name) {
 void AlertWndMgr::wndToTop(Ref<BaseAlertWnd> wnd) {
     std::erase(wndObjList, wnd);
     wndObjList.push_back(wnd);
+    // Nothing may be touched while a page waits for its pictures, a window opened meanwhile neither.
+    std::stable_partition(wndObjList.begin(), wndObjList.end(),
+                          [](const auto& open) { return open->getName() != WAIT_WND; });
     int order = BASE_ORDER;
     for (const Ref<BaseAlertWnd>& open : wndObjList) {
         open->object()->component<Canvas>()->order = ++order;
-        setBlocked(open->object(), open != wnd);
+        setBlocked(open->object(), open != wndObjList.back());
     }
 }
 
@@ -99,7 +108,9 @@ void AlertWndMgr::closeWnd(std::string name) {
 }
 
 void AlertWndMgr::closeAllWnd() {
-    for (const std::string& name : openWndNames()) closeWnd(name);
+    for (const std::string& name : openWndNames()) {
+        if (name != WAIT_WND) closeWnd(name);
+    }
 }
 
 Ref<BaseAlertWnd> AlertWndMgr::find(const std::string& name) const {

@@ -21,6 +21,8 @@ public:
     static constexpr char NOTICE_WND[] = "NoticeWnd";
     static constexpr char LOGIN_WND[] = "LoginWnd";
     static constexpr char SERVICE_WND[] = "ServiceWnd";
+    /// Stays above the others, and goes only by itself (`openWaitWnd`).
+    static constexpr char WAIT_WND[] = "WaitWnd";
 
     /// Registers the windows.
     void init();
@@ -28,6 +30,7 @@ public:
     /// The new window. Null for an unknown name, and for one that is open already, which is raised.
     ObjectRef showWnd(const std::string& name);
     void closeWnd(std::string name);
+    /// All but the wait, which ends only when what it waits for has come or its owner has gone.
     void closeAllWnd();
 
     bool isShowWnd(const std::string& name) const { return static_cast<bool>(getWndObjByName(name)); }

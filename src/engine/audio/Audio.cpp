@@ -54,6 +54,15 @@ bool Audio::exists(std::string_view soundKey) const {
     return m_pack.has(AssetKind::Sound, soundKey);
 }
 
+bool Audio::arrived(std::string_view path) const {
+    if (!m_pack.arrived(AssetKind::AudioEvent, path)) return false;
+    const nlohmann::json event = m_pack.meta(AssetKind::AudioEvent, path);
+    if (event.is_null()) return m_pack.arrived(AssetKind::Sound, path);
+    return ranges::all_of(event.at("variants"), [this](const nlohmann::json& variant) {
+        return m_pack.arrived(AssetKind::Sound, variant.at("sound").get<std::string>());
+    });
+}
+
 float Audio::duration(std::string_view soundKey) const {
     return exists(soundKey) ? m_pack.meta(AssetKind::Sound, soundKey).value("seconds", 0.f) : 0;
 }
@@ -70,6 +79,8 @@ void AudioSource::play() {
 void AudioSource::playAs(const std::string& reportedName) {
     stop();
     if (!m_audio->exists(m_sound)) return Log::error("missing sound: " + m_sound);
+    // In a browser, a sound whose part of the pack is still on its way is not heard.
+    if (!m_audio->m_pack.arrived(AssetKind::Sound, m_sound)) return;
     m_playback = std::make_shared<Audio::Playback>();
     m_playback->device = &m_audio->m_device;
     // A copy, as what was played would otherwise stay resident in the pack's mapping.
@@ -122,6 +133,8 @@ AudioEvent::AudioEvent(Audio& audio, std::string path) : m_path(std::move(path))
 
 void AudioEvent::start() {
     const Audio& audio = *m_source.m_audio;
+    // In a browser, one whose part of the pack is still on its way is not heard.
+    if (!audio.m_pack.arrived(AssetKind::AudioEvent, m_path)) return;
     const nlohmann::json event = audio.m_pack.meta(AssetKind::AudioEvent, m_path);
     if (event.is_null()) {
         m_source.setSound(m_path);

@@ -20,6 +20,8 @@ public:
 
     void update(float dt);
     bool exists(std::string_view soundKey) const;
+    /// Whether an event's sounds, or a sound, are here: in a browser, its part of the pack may still be on its way.
+    bool arrived(std::string_view path) const;
     /// In seconds; 0 if there is no such sound.
     float duration(std::string_view soundKey) const;
 

@@ -270,12 +270,15 @@ struct Pictures::State {
     const Pack& pack;
     std::map<std::string, std::weak_ptr<Picture>, std::less<>> loaded;
     std::optional<Font> font;
+    /// Whether the font is the whole typeface rather than the part of it that a pack arriving in parts has first.
+    bool wholeFont = false;
     Decoder decoder;
     std::vector<PictureRef> expected;
     int waiting = 0;
 };
 
-Pictures::Pictures(Platform& platform, const Pack& pack) : m_state(new State{platform, pack, {}, {}, Decoder(pack)}) {}
+Pictures::Pictures(Platform& platform, const Pack& pack)
+    : m_state(new State{platform, pack, {}, {}, false, Decoder(pack)}) {}
 Pictures::~Pictures() = default;
 
 PictureRef Pictures::load(std::string_view key) {
@@ -341,13 +344,22 @@ PictureRef Pictures::roundedBox(Vec2 size, float radius) {
 }
 
 Font& Pictures::font() {
-    if (!m_state->font) {
-        // Read from the file, as a typeface for all of Chinese is large and only a little of it is ever drawn.
-        const Bytes file = m_state->pack.blob(AssetKind::File, "font/main");
-        m_state->font.emplace(file.size(),
-                              [&pack = m_state->pack, file](std::size_t offset, std::span<std::uint8_t> into) {
-                                  pack.copy(file.subspan(offset, into.size()), into);
-                              });
+    constexpr const char* kWhole = "font/main";
+    const Pack& pack = m_state->pack;
+    // Read from the file, as a typeface for all of Chinese is large and only a little of it is ever drawn.
+    const auto reader = [&pack](Bytes file) {
+        return [&pack, file](std::size_t offset, std::span<std::uint8_t> into) {
+            pack.copy(file.subspan(offset, into.size()), into);
+        };
+    };
+    if (!m_state->font || !m_state->wholeFont) {
+        m_state->wholeFont = pack.arrived(AssetKind::File, kWhole);
+        const Bytes file = pack.blob(AssetKind::File, m_state->wholeFont ? kWhole : "font/first");
+        if (!m_state->font) {
+            m_state->font.emplace(file.size(), reader(file));
+        } else if (m_state->wholeFont) {
+            m_state->font->replace(file.size(), reader(file));
+        }
     }
     return *m_state->font;
 }

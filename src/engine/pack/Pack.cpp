@@ -10,6 +10,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Ranges.h"
+
 namespace lumo {
 namespace {
 
@@ -70,8 +72,32 @@ Pack::Pack(const std::filesystem::path& file, bool recordsAsked)
 
     Header header;
     std::memcpy(&header, address, sizeof header);
-    const Bytes body = Bytes(static_cast<const std::uint8_t*>(address), size).subspan(sizeof header);
     if (header.magic != kMagic || header.checksum != checksumOfBody(file, header.entryCount)) throw damaged;
+    readIndex(Bytes(static_cast<const std::uint8_t*>(address), size), damaged);
+}
+
+Pack::Pack(std::span<const std::uint8_t> memory, std::shared_ptr<PackParts> parts, bool recordsAsked)
+    : m_memory(memory), m_parts(std::move(parts)), m_asked(recordsAsked ? std::make_shared<Asked>() : nullptr) {
+    const PackError damaged("the asset pack is damaged");
+    const std::size_t indexEnd = m_parts && !m_parts->all().empty() ? m_parts->all().front().end : memory.size();
+    if (memory.size() < sizeof(Header) || indexEnd > memory.size()) throw damaged;
+    Header header;
+    std::memcpy(&header, memory.data(), sizeof header);
+    if (header.magic != kMagic) throw damaged;
+    readIndex(memory, damaged);
+    // The keys are read at once, so they must be in the first part.
+    for (const auto& [name, entry] : m_entries) {
+        if (static_cast<std::size_t>(reinterpret_cast<const std::uint8_t*>(name.second.data()) + name.second.size() -
+                                     memory.data()) > indexEnd) {
+            throw damaged;
+        }
+    }
+}
+
+void Pack::readIndex(Bytes file, const PackError& damaged) {
+    Header header;
+    std::memcpy(&header, file.data(), sizeof header);
+    const Bytes body = file.subspan(sizeof header);
     if (header.entryCount > body.size() / sizeof(Record)) throw damaged;
 
     const auto bytesOf = [&](Slice slice) {
@@ -84,6 +110,34 @@ Pack::Pack(const std::filesystem::path& file, bool recordsAsked)
         const std::pair name{static_cast<AssetKind>(record.kind), asText(bytesOf(record.key))};
         m_entries.emplace_hint(m_entries.end(), name, Entry{bytesOf(record.meta), bytesOf(record.blob)});
     }
+}
+
+const std::uint8_t* Pack::start() const {
+    return m_file ? static_cast<const std::uint8_t*>(m_mapping.get()) : m_memory.data();
+}
+
+bool Pack::arrived(const Entry& entry) const {
+    if (!m_parts) return true;
+    return ranges::all_of(std::array{entry.meta, entry.blob}, [this](Bytes bytes) {
+        return bytes.empty() || m_parts->here(m_parts->at(static_cast<std::size_t>(bytes.data() - start())));
+    });
+}
+
+std::vector<int> Pack::partsOf(AssetKind kind, std::string_view key) const {
+    const Entry* entry = m_parts ? find(kind, key) : nullptr;
+    if (!entry) return {};
+    std::vector<int> parts;
+    for (const Bytes bytes : {entry->meta, entry->blob}) {
+        if (bytes.empty()) continue;
+        const int part = m_parts->at(static_cast<std::size_t>(bytes.data() - start()));
+        if (part >= 0 && ranges::find(parts, part) == parts.end()) parts.push_back(part);
+    }
+    return parts;
+}
+
+bool Pack::arrived(AssetKind kind, std::string_view key) const {
+    const Entry* entry = find(kind, key);
+    return !entry || arrived(*entry);
 }
 
 const Pack::Entry* Pack::find(AssetKind kind, std::string_view key) const {
@@ -99,13 +153,23 @@ bool Pack::has(AssetKind kind, std::string_view key) const {
     return find(kind, key) != nullptr;
 }
 
-nlohmann::json Pack::meta(AssetKind kind, std::string_view key) const {
+const Pack::Entry* Pack::arrivedEntry(AssetKind kind, std::string_view key) const {
     const Entry* entry = find(kind, key);
+    if (!entry || arrived(*entry)) return entry;
+    if (m_asked) {
+        std::lock_guard lock(m_asked->mutex);
+        if (!m_asked->early.contains(std::pair{kind, key})) m_asked->early.emplace(kind, key);
+    }
+    return nullptr;
+}
+
+nlohmann::json Pack::meta(AssetKind kind, std::string_view key) const {
+    const Entry* entry = arrivedEntry(kind, key);
     return entry ? nlohmann::json::from_cbor(copy(entry->meta)) : nlohmann::json();
 }
 
 Bytes Pack::blob(AssetKind kind, std::string_view key) const {
-    const Entry* entry = find(kind, key);
+    const Entry* entry = arrivedEntry(kind, key);
     return entry ? entry->blob : Bytes();
 }
 
@@ -115,6 +179,12 @@ std::set<std::pair<AssetKind, std::string>> Pack::asked() const {
     return {m_asked->keys.begin(), m_asked->keys.end()};
 }
 
+std::set<std::pair<AssetKind, std::string>> Pack::readBeforeArrival() const {
+    if (!m_asked) return {};
+    std::lock_guard lock(m_asked->mutex);
+    return {m_asked->early.begin(), m_asked->early.end()};
+}
+
 std::vector<std::uint8_t> Pack::copy(Bytes bytes) const {
     std::vector<std::uint8_t> read(bytes.size());
     copy(bytes, read);
@@ -122,6 +192,10 @@ std::vector<std::uint8_t> Pack::copy(Bytes bytes) const {
 }
 
 void Pack::copy(Bytes bytes, std::span<std::uint8_t> into) const {
+    if (!m_file) {
+        std::memcpy(into.data(), bytes.data(), into.size());
+        return;
+    }
     const auto start = bytes.data() - static_cast<const std::uint8_t*>(m_mapping.get());
     for (std::size_t done = 0; done < into.size();) {
         const ssize_t count =
@@ -153,23 +227,42 @@ bool PackWriter::add(AssetKind kind, const std::string& key, const nlohmann::jso
     return true;
 }
 
-void PackWriter::write(const std::filesystem::path& file) const {
+std::vector<PackWriter::Run> PackWriter::write(const std::filesystem::path& file, const PartOf& partOf) const {
     std::string body(m_entries.size() * sizeof(Record), '\0');
-    std::unordered_map<const std::string*, Slice> placed;
-    const auto place = [&](const std::string* chunk) {
-        const Slice atEnd{static_cast<std::uint32_t>(body.size()), static_cast<std::uint32_t>(chunk->size())};
-        const auto [where, isNew] = placed.emplace(chunk, atEnd);
-        if (isNew) body += *chunk;
-        return where->second;
+    const auto atEnd = [&](const std::string* chunk) {
+        const Slice slice{static_cast<std::uint32_t>(body.size()), static_cast<std::uint32_t>(chunk->size())};
+        body += *chunk;
+        return slice;
     };
     // Keys first and together, so that opening the pack touches few of its pages.
-    for (const auto& [name, entry] : m_entries) place(&name.second);
-    std::size_t index = 0;
-    for (const auto& [name, entry] : m_entries) {
-        const Record record{static_cast<std::uint32_t>(name.first), place(&name.second), place(entry.meta),
-                            place(entry.blob)};
-        std::memcpy(&body[index++ * sizeof record], &record, sizeof record);
+    std::map<std::pair<AssetKind, std::string>, Slice> keys;
+    for (const auto& [name, entry] : m_entries) keys[name] = atEnd(&name.second);
+
+    std::map<std::size_t, std::vector<const std::pair<const std::pair<AssetKind, std::string>, Entry>*>> parts;
+    for (const auto& named : m_entries)
+        parts[partOf ? partOf(named.first.first, named.first.second) : 0].push_back(&named);
+    std::vector<Run> runs;
+    std::map<std::pair<AssetKind, std::string>, Record> records;
+    for (std::size_t part = 0; !parts.empty() && part <= parts.rbegin()->first; ++part) {
+        const std::size_t begin = runs.empty() ? 0 : sizeof(Header) + body.size();
+        // A chunk that two parts share is in each, so that a part never waits for another's bytes.
+        std::unordered_map<const std::string*, Slice> placed;
+        const auto place = [&](const std::string* chunk) {
+            const auto [where, isNew] = placed.try_emplace(chunk);
+            if (isNew) where->second = atEnd(chunk);
+            return where->second;
+        };
+        if (const auto found = parts.find(part); found != parts.end()) {
+            for (const auto* named : found->second) {
+                const auto& [name, entry] = *named;
+                records[name] =
+                    Record{static_cast<std::uint32_t>(name.first), keys.at(name), place(entry.meta), place(entry.blob)};
+            }
+        }
+        runs.emplace_back(begin, sizeof(Header) + body.size());
     }
+    std::size_t index = 0;
+    for (const auto& [name, record] : records) std::memcpy(&body[index++ * sizeof record], &record, sizeof record);
 
     const auto count = static_cast<std::uint32_t>(m_entries.size());
     const Header header{kMagic, count, checksum(body, count)};
@@ -181,6 +274,100 @@ void PackWriter::write(const std::filesystem::path& file) const {
     if (!out || std::rename(temporary.c_str(), file.c_str()) != 0) {
         throw PackError("cannot write the asset pack " + file.string());
     }
+    return runs;
+}
+
+std::vector<PackParts::Part> PackParts::read(std::string_view json) {
+    const nlohmann::json list = nlohmann::json::parse(json, nullptr, false);
+    std::vector<Part> parts;
+    try {
+        for (const nlohmann::json& part : list.at("parts")) {
+            parts.push_back({part.at("name").get<std::string>(), part.at("begin").get<std::size_t>(),
+                             part.at("end").get<std::size_t>(), part.value("needs", std::vector<int>{})});
+        }
+    } catch (const nlohmann::json::exception& failure) {
+        throw PackError(std::string("the list of the pack's parts is damaged: ") + failure.what());
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const bool inOrder = parts[i].begin == (i == 0 ? 0 : parts[i - 1].end) && parts[i].end >= parts[i].begin;
+        const bool needsKnown =
+            ranges::all_of(parts[i].needs, [&](int need) { return need >= 0 && need < std::ssize(parts); });
+        if (!inOrder || !needsKnown) throw PackError("the list of the pack's parts is damaged");
+    }
+    return parts;
+}
+
+std::string PackParts::write(const std::vector<Part>& parts) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Part& part : parts) {
+        list.push_back({{"name", part.name}, {"begin", part.begin}, {"end", part.end}, {"needs", part.needs}});
+    }
+    return nlohmann::json{{"parts", list}}.dump(1) + "\n";
+}
+
+PackParts::PackParts(std::vector<Part> parts) : m_parts(std::move(parts)), m_coming(new Coming[m_parts.size()]) {
+    if (!m_parts.empty()) arrived(0);
+}
+
+int PackParts::at(std::size_t offset) const {
+    const auto after = ranges::upper_bound(m_parts, offset, {}, &Part::begin);
+    if (after == m_parts.begin() || offset >= std::prev(after)->end) return -1;
+    return static_cast<int>(std::prev(after) - m_parts.begin());
+}
+
+bool PackParts::here(int part) const {
+    return part >= 0 && part < std::ssize(m_parts) && m_coming[part].here;
+}
+
+std::vector<int> PackParts::missing(std::vector<int> parts) const {
+    std::vector<bool> seen(m_parts.size());
+    std::vector<int> missing;
+    while (!parts.empty()) {
+        const int part = parts.back();
+        parts.pop_back();
+        if (part < 0 || part >= std::ssize(m_parts) || seen[part]) continue;
+        seen[part] = true;
+        if (!here(part)) missing.push_back(part);
+        ranges::copy(m_parts[part].needs, std::back_inserter(parts));
+    }
+    ranges::sort(missing);
+    return missing;
+}
+
+float PackParts::progress(const std::vector<int>& parts) const {
+    std::size_t total = 0;
+    std::size_t come = 0;
+    for (const int part : parts) {
+        if (part < 0 || part >= std::ssize(m_parts)) continue;
+        const std::size_t size = m_parts[part].end - m_parts[part].begin;
+        total += size;
+        come += here(part) ? size : std::min(size, m_coming[part].received.load());
+    }
+    return total == 0 ? 1.f : static_cast<float>(static_cast<double>(come) / static_cast<double>(total));
+}
+
+void PackParts::hurry(const std::vector<int>& parts) const {
+    std::function<void(const std::vector<int>&)> hurried;
+    {
+        const std::lock_guard lock(m_mutex);
+        hurried = m_hurried;
+    }
+    if (hurried) hurried(parts);
+}
+
+void PackParts::receiving(int part, std::size_t bytes) {
+    if (part >= 0 && part < std::ssize(m_parts)) m_coming[part].received = bytes;
+}
+
+void PackParts::arrived(int part) {
+    if (part < 0 || part >= std::ssize(m_parts)) return;
+    m_coming[part].received = m_parts[part].end - m_parts[part].begin;
+    m_coming[part].here = true;
+}
+
+void PackParts::onHurry(std::function<void(const std::vector<int>&)> hurried) {
+    const std::lock_guard lock(m_mutex);
+    m_hurried = std::move(hurried);
 }
 
 }  // namespace lumo

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <random>
 
@@ -36,6 +38,16 @@ EM_JS(char*, userAgent, (), {
     return copy;
 });
 EM_JS(void, startStoring, (void* waiter), { Module.lumo.store(waiter); });
+EM_JS(void, placeFirstPart, (std::uint8_t * memory), { Module.lumo.placeFirstPart(memory); });
+EM_JS(void, fetchParts, (std::uint8_t * memory), { Module.lumo.fetchParts(memory); });
+EM_JS(void, hurryParts, (const int* parts, int count),
+      { Module.lumo.hurry(Array.from(HEAP32.subarray(parts >> 2, (parts >> 2) + count))); });
+
+/// The parts of the pack that the page fetches, which it reports as they come.
+std::shared_ptr<PackParts>& arriving() {
+    static std::shared_ptr<PackParts> parts;
+    return parts;
+}
 
 /// What the input field has typed since the last frame.
 std::vector<InputEvent>& typed() {
@@ -115,7 +127,34 @@ struct StoreWaiter {
     bool stored = false;
 };
 
+Pack arrivingPack(const std::filesystem::path& partsFile) {
+    std::ifstream in(partsFile, std::ios::binary);
+    const std::string list{std::istreambuf_iterator<char>(in), {}};
+    if (!in) throw PackError("cannot read the list of the pack's parts");
+    auto parts = std::make_shared<PackParts>(PackParts::read(list));
+    if (parts->all().empty()) throw PackError("the pack has no parts");
+    const std::size_t size = parts->all().back().end;
+    // As long as the page: the browser ends a page without unwinding it.
+    auto* memory = new std::uint8_t[size];
+    placeFirstPart(memory);
+    parts->onHurry([](const std::vector<int>& wanted) { hurryParts(wanted.data(), static_cast<int>(wanted.size())); });
+    arriving() = parts;
+    Pack pack({memory, size}, parts);
+    fetchParts(memory);
+    return pack;
+}
+
 extern "C" {
+
+/// Called by the page as a part of the pack comes in: so many of its bytes so far.
+EMSCRIPTEN_KEEPALIVE void lumo_part_receiving(int part, double bytes) {
+    if (arriving()) arriving()->receiving(part, static_cast<std::size_t>(bytes));
+}
+
+/// Called by the page once a part is checked and in place.
+EMSCRIPTEN_KEEPALIVE void lumo_part_arrived(int part) {
+    if (arriving()) arriving()->arrived(part);
+}
 
 /// Called by the page with what its input field was given: 0 typed text, 1 the input method's unfinished text, 2 a
 /// key pressed and 3 released (`text` is "Backspace" or "Enter").

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
+#include "engine/pack/Pack.h"
 #include "engine/platform/Platform.h"
 
 namespace lumo {
@@ -36,6 +38,11 @@ private:
     struct Devices;
     std::unique_ptr<Devices> m_devices;
 };
+
+/// The pack, of which the page has put the first part, with the index, in place, and fetches the others while the app
+/// runs, in the order that the list of parts (the bake's) gives, or sooner where the app hurries them. Throws
+/// `PackError`.
+Pack arrivingPack(const std::filesystem::path& partsFile);
 
 /// Waits until what the data folder holds has reached IndexedDB; false if it could not. On the page's own thread it
 /// only starts that, since the browser answers there only once the call has returned.

@@ -77,12 +77,18 @@ struct Font::Face {
     std::unordered_map<char32_t, float> advances;
 };
 
-Font::Font(std::size_t fileSize, Reader read) : m_face(std::make_unique<Face>()) {
-    for (TTF_Font** font : {&m_face->measuring, &m_face->painting}) {
+Font::Font(std::size_t fileSize, Reader read) {
+    replace(fileSize, std::move(read));
+}
+
+void Font::replace(std::size_t fileSize, Reader read) {
+    auto face = std::make_unique<Face>();
+    for (TTF_Font** font : {&face->measuring, &face->painting}) {
         *font = TTF_OpenFontRW(FileStream::open(fileSize, read), SDL_TRUE, kMeasuringSize);
         if (!*font) throw PlatformError(std::string("cannot read the font: ") + TTF_GetError());
         TTF_SetFontHinting(*font, TTF_HINTING_NONE);
     }
+    m_face = std::move(face);
 }
 
 Font::~Font() = default;

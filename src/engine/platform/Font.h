@@ -22,6 +22,10 @@ public:
     Font(std::size_t fileSize, Reader read);
     ~Font();
 
+    /// From now on reads another file of the same typeface, such as the whole of one of which a part came first, so
+    /// that what was laid out before stays right. Throws `PlatformError` if the file is no font.
+    void replace(std::size_t fileSize, Reader read);
+
     float advance(char32_t character);
     float ascent() const;
     float descent() const;

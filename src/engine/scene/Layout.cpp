@@ -211,14 +211,16 @@ struct Walk {
         if (!value.is_string()) return;
         const std::string& name = value.get_ref<const std::string&>();
         if (!seen.insert(name).second) return;
-        if (withPictures && pack.has(AssetKind::Picture, name)) found.pictures.push_back(name);
+        // What is still on its way (in a browser) is read when it has come.
+        const auto here = [&](AssetKind kind) { return pack.has(kind, name) && pack.arrived(kind, name); };
+        if (withPictures && here(AssetKind::Picture)) found.pictures.push_back(name);
         if (const auto shared = held.animations.find(name); shared != held.animations.end()) {
             found.animations.emplace_back(name, shared->second);
-        } else if (pack.has(AssetKind::Animator, name)) {
+        } else if (here(AssetKind::Animator)) {
             found.animations.emplace_back(name, std::make_shared<Animation>(pack.meta(AssetKind::Animator, name)));
         }
         const auto shared = held.skeletons.find(name);
-        if (shared != held.skeletons.end() || pack.has(AssetKind::Skeleton, name)) {
+        if (shared != held.skeletons.end() || here(AssetKind::Skeleton)) {
             // One that is held is walked for its pictures all the same: its parts may not be built yet.
             const std::shared_ptr<const void> baked =
                 shared != held.skeletons.end() ? shared->second : Skeleton::readBaked(pack, name);

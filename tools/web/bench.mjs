@@ -3,7 +3,7 @@
 // page can be played offline, the tab's memory over a journey through every page, and its frames on those pages.
 // Prints each figure with its target and fails on a miss, unless --report-only. It is run by hand, not by the tests.
 //
-// node tools/web/bench.mjs [--report-only] [--cores 8] [--wander 1.5] [--seed 1]
+// node tools/web/bench.mjs [--report-only] [--cores 7] [--wander 1.5] [--seed 1]
 //                          [--drive build/bin/lumo-drive] [--site build-web/bin/site]
 //                          [--desktop build-release/bin/lumo-bench]
 //
@@ -20,7 +20,7 @@ import { serve } from './serve.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const options = {
-    reportOnly: false, cores: 8, wander: 1.5, seed: 1,
+    reportOnly: false, cores: 7, wander: 1.5, seed: 1,
     drive: join(root, 'build/bin/lumo-drive'), site: join(root, 'build-web/bin/site'),
     desktop: join(root, 'build-release/bin/lumo-bench'),
 };
@@ -40,7 +40,7 @@ for (let i = 2; i < process.argv.length; ++i) {
 if (!(options.cores >= 1) || !(options.wander >= 0)) usage();
 
 function usage() {
-    console.error('usage: node tools/web/bench.mjs [--report-only] [--cores 8] [--wander 1.5] [--seed 1]\n' +
+    console.error('usage: node tools/web/bench.mjs [--report-only] [--cores 7] [--wander 1.5] [--seed 1]\n' +
                   '                                [--drive FILE] [--site FOLDER] [--desktop FILE]');
     process.exit(2);
 }
@@ -70,35 +70,37 @@ function percentile(values, share) {
     return sorted[Math.min(sorted.length - 1, Math.round(share * (sorted.length - 1)))];
 }
 
-/// The first `cores` processors that this process may use, for taskset.
-function coreList(cores) {
+/// The processors that this process may use, for taskset: the first `cores` of them after the first `skip`.
+function coreList(skip, cores) {
     const allowed = readFileSync('/proc/self/status', 'utf8').match(/^Cpus_allowed_list:\s*(.*)$/m)[1];
     const all = allowed.split(',').flatMap((range) => {
         const [from, to = from] = range.split('-').map(Number);
         return Array.from({length: to - from + 1}, (_, k) => from + k);
     });
-    return all.slice(0, cores).join(',');
+    // Where there are too few, the two share.
+    const start = all.length >= skip + cores ? skip : Math.max(0, all.length - cores);
+    return all.slice(start, start + cores).join(',');
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
-// The desktop build, measured by its own bench.
+// The desktop build, measured by its own bench: its launch before the browser starts, its journey beside the
+// browser's, on processors of its own.
 
-function desktopFigures() {
-    const run = (only) => {
-        log(`the desktop bench, ${only}`);
-        const out = execFileSync(options.desktop, ['--report-only', '--cores', String(options.cores), '--only', only],
-                                 {encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit']});
-        const figure = (name) => {
+function desktopBench(only) {
+    log(`the desktop bench, ${only}`);
+    const bench = spawn('taskset', ['-c', coreList(0, options.cores), options.desktop, '--report-only', '--cores',
+                                    String(options.cores), '--only', only], {stdio: ['ignore', 'pipe', 'inherit']});
+    let out = '';
+    bench.stdout.on('data', (chunk) => { out += chunk; });
+    return new Promise((done, failed) => bench.on('exit', (code) => {
+        if (code !== 0) return failed(new Error(`the desktop bench ended with ${code}`));
+        done((name) => {
             const line = out.split('\n').find((l) => l.startsWith(name));
             const value = line && Number(line.slice(44).trim().split(/\s+/)[0]);
             if (!Number.isFinite(value)) throw new Error(`the desktop bench gave no "${name}":\n${out}`);
             return {value, note: line.replace(/.*(ok|MISS) {2}/, '').trim()};
-        };
-        return figure;
-    };
-    const launch = run('launch')('launch to first picture');
-    const frames = run('frames')('whole frame, 99th percentile');
-    return {launch, frames};
+        });
+    }));
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -149,7 +151,7 @@ class Browser {
             '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
             `--window-size=${kSize.width},${kSize.height}`,
             'about:blank'];
-        this.process = spawn('taskset', ['-c', coreList(options.cores), chromium, ...args],
+        this.process = spawn('taskset', ['-c', coreList(options.cores, options.cores), chromium, ...args],
                              {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
         this.output = '';
         this.process.stderr.on('data', (chunk) => { this.output = (this.output + chunk).slice(-4000); });
@@ -236,7 +238,7 @@ class Visits {
         this.said = [];
         this.errors = [];
         this.packDone = 0;
-        this.packSeen = [];
+        this.fetched = [];
         browser.on((method, params, sessionId) => this.event(method, params, sessionId));
     }
 
@@ -303,9 +305,10 @@ class Visits {
                 this.bytes += params.encodedDataLength - request.bytes;
                 request.bytes = params.encodedDataLength;
             }
-            if (request.network && /\/lumo\.pack$/.test(request.url)) {
-                this.packDone = Date.now();
-                this.packSeen.push({seconds: (this.packDone - request.start) / 1000, bytes: request.bytes});
+            if (request.network) {
+                request.seconds = (Date.now() - request.start) / 1000;
+                this.fetched.push(request);
+                if (/\/lumo\.pack$/.test(request.url)) this.packDone = Date.now();
             }
         } else if (method === 'Runtime.consoleAPICalled' && sessionId === this.page) {
             const line = (params.args || []).map((arg) => arg.value ?? arg.description ?? '').join(' ');
@@ -459,7 +462,8 @@ function print(figure) {
 }
 
 async function main() {
-    const desktop = desktopFigures();
+    const desktop = {launch: (await desktopBench('launch'))('launch to first picture')};
+    const desktopFrames = desktopBench('frames');
     log('planning the taps of each page in lumo-drive');
     const planned = Date.now();
     const targets = await planTargets();
@@ -501,11 +505,21 @@ async function main() {
         const second = await visits.waitFor((said) => said.firstPicture, 600, 'the first picture of a second visit');
         secondVisit = {seconds: (second.firstPicture - visits.started) / 1000, bytes: second.bytes - visits.startBytes};
 
+        // The journey opens pages within calls that hold the page's own loop, which places the parts as they come.
+        const placed = await visits.evaluate(`new Promise((done) => {
+            const end = Date.now() + 300000;
+            const check = () => (!window.lumoArrival || window.lumoArrival.complete ? done(true)
+                                 : Date.now() > end ? done(false) : setTimeout(check, 100));
+            check();
+        })`);
+        if (!placed) log('the second visit did not have every part within 5 minutes');
         log('the journey');
         journeyResult = await journey(visits, targets);
 
-        const pack = visits.packSeen[0];
-        const rate = pack ? `the pack came at ${(pack.bytes * 8 / pack.seconds / 1e6).toFixed(2)} Mbit/s` : '';
+        // That the service worker's fetches are throttled too: the largest file's rate over the network.
+        const largest = visits.fetched.reduce((best, r) => (r.bytes > (best?.bytes || 0) ? r : best), null);
+        const rate = largest ? `the largest file, ${new URL(largest.url).pathname} (${(largest.bytes / MB).toFixed(1)} ` +
+                               `MB), came at ${(largest.bytes * 8 / largest.seconds / 1e6).toFixed(2)} Mbit/s` : '';
         figures.push({name: 'bytes before the first picture, first visit', value: firstVisit.bytes / MB, target: 5,
                       unit: 'MB', note: `${(firstBytes / MB).toFixed(1)} MB over the visit; ${rate}`});
         figures.push({name: 'time to the first picture, first visit', value: firstVisit.seconds, target: 6, unit: 's',
@@ -521,6 +535,8 @@ async function main() {
         await browser.close();
         server.close();
     }
+    log('waiting for the desktop bench\'s journey');
+    desktop.frames = (await desktopFrames)('whole frame, 99th percentile');
 
     const {memory, frames, seconds, errors} = journeyResult;
     const tab = (m) => m.wasm + m.usedSize + (m.embedderHeapUsedSize || 0) + (m.backingStorageSize || 0);

@@ -62,13 +62,31 @@ set_target_properties(lumo PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${site
 target_link_options(lumo PRIVATE
     -sMODULARIZE=1 -sEXPORT_NAME=LumoLife -sENVIRONMENT=web,worker
     -sUSE_PTHREADS=1 -sPTHREAD_POOL_SIZE=8
-    -sINITIAL_MEMORY=256MB -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB
+    -sINITIAL_MEMORY=128MB -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     # What SDL's sound calls in the runtime, which names with a dollar sign that no shell must see.
     @${PROJECT_SOURCE_DIR}/web/link.rsp
     --pre-js ${PROJECT_SOURCE_DIR}/web/bridge.js -lidbfs.js)
 set_property(TARGET lumo APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/bridge.js)
+
+# The licences of what the site holds that others made, from the Debian packages of the same sources, as
+# licences/NAME.txt: the libraries in lumo.wasm, and the font, the props and the sound font in the pack.
+set(licences SDL2:libsdl2-2.0-0 SDL2_image:libsdl2-image-2.0-0 SDL2_ttf:libsdl2-ttf-2.0-0 freetype:libfreetype6
+    libwebp:libwebp7 opus:libopus0 opusfile:libopusfile0 ogg:libogg0 zlib:zlib1g litehtml-and-gumbo:liblitehtml0
+    emscripten-runtime-libc++-musl:emscripten LXGW-WenKai:fonts-lxgw-wenkai FluidR3Mono:fluidr3mono-gm-soundfont)
+set(licence_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/licences)
+foreach(licence ${licences})
+    string(REPLACE ":" ";" licence ${licence})
+    list(GET licence 0 name)
+    list(GET licence 1 package)
+    list(APPEND licence_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/doc/${package}/copyright
+         ${site}/licences/${name}.txt)
+endforeach()
+# The props' npm package names its licence, whose text Debian keeps apart, as it does for gumbo's and part of the
+# runtime's, whose copyright files point to it.
+list(APPEND licence_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/common-licenses/Apache-2.0
+     ${site}/licences/Apache-2.0.txt)
 
 # The pack is the default build's, as it is, so that both builds read one format; the site holds it cut into the
 # parts that the bake laid out, with the list of the version's files (tools/web/site.mjs).
@@ -82,6 +100,7 @@ add_custom_target(site ALL
             ${site}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different build/bin/icons/lumo-life-256.png build/bin/icons/lumo-life-512.png
             ${site}
+    ${licence_commands}
     COMMAND ${LUMO_NODE} tools/web/site.mjs ${site} build/bin/lumo.pack build/bin/lumo.parts.json
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} USES_TERMINAL)
 add_dependencies(site lumo)

@@ -39,6 +39,7 @@ Module.lumo = (() => {
     const bridge = {
         saves: {started: 0, stored: 0, failed: 0},
         framesDrawn: 0,
+        soundsMixed: 0,
         appTime: 0,
         takesTouches: false,
         page: 0,
@@ -168,10 +169,11 @@ Module.lumo = (() => {
             let failure = '';
             fetch(url, init).then(async (reply) => {
                 if (reply.type === 'opaqueredirect') throw new Error('a redirect that is not followed');
-                const reader = reply.body.getReader();
+                // A reply without content may come without a body.
+                const reader = reply.body ? reply.body.getReader() : null;
                 const chunks = [];
                 let size = 0;
-                for (;;) {
+                while (reader) {
                     const {done, value} = await reader.read();
                     if (done) break;
                     size += value.length;

@@ -8,139 +8,36 @@
 // node tests/web/play-through.mjs DRIVE SITE OUT: DRIVE is the default build's lumo-drive, SITE the web build's
 // folder, OUT a folder for the screenshots. The taps are planned by playing the same way in lumo-drive, whose
 // clock is the app's own; the browser gets each of them as late as in the plan, and a little later still.
-import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { createInterface } from 'node:readline';
-import { chromium } from 'playwright-core';
 import { serve } from '../../tools/web/serve.mjs';
+import { Plan, checks, inPage, launch, open, peek, sleep, until } from './browser.mjs';
 
 const [drivePath, site, out] = process.argv.slice(2);
-const failures = [];
-const check = (ok, what) => {
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-    if (!ok) failures.push(what);
-};
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+const check = checks.check;
 
 // The topic and the answers of its first quiz, as the fish topic's own test has them.
 const kFish = 9;
 const kChoose = 21, kFeatures = 22, kFeatureQuiz = 23;
 const kFeatureAnswers = [1, 2, 1, 2, 1];
 const kName = '小豆豆';
+const kNowhere = [8, 8];
 // The seed book, never opened in the first visit, and the record of its first game page.
 const kSeedBook = 1;
 const kSeedRecord = kSeedBook * 10 + 2;
 
-/// lumo-drive, one command at a time, with the pointer events that the browser is to get, at the app's time.
-class Plan {
-    constructor() {
-        this.data = mkdtempSync(join(tmpdir(), 'lumo-plan-'));
-        this.drive = spawn(drivePath, ['--data', this.data, '--size', '768x1024'], {stdio: ['pipe', 'pipe', 'ignore']});
-        this.lines = createInterface({input: this.drive.stdout})[Symbol.asyncIterator]();
-        this.steps = [];
-        this.time = 0;
-    }
-
-    async send(command) {
-        this.drive.stdin.write(command + '\n');
-        const {value} = await this.lines.next();
-        const answer = JSON.parse(value);
-        if (answer.ok === false) throw new Error(`${command}: ${answer.error}`);
-        return answer;
-    }
-
-    async state() {
-        const state = await this.send('state');
-        this.time = state.time;
-        return state;
-    }
-
-    async waitUntil(test, seconds = 15, what = 'a condition') {
-        for (let waited = 0; waited <= seconds; waited += 0.1) {
-            const state = await this.state();
-            if (test(state)) return state;
-            await this.send('wait 0.1');
-        }
-        throw new Error(`waited in vain for ${what}`);
-    }
-
-    static find(state, part) {
-        return state.targets.find((t) => t.path.endsWith(part)) || state.targets.find((t) => t.path.includes(part));
-    }
-
-    async target(part) {
-        const state = await this.waitUntil((s) => s.input && Plan.find(s, part), 15, part);
-        return Plan.find(state, part);
-    }
-
-    async pointer(kind, [x, y] = []) {
-        const state = await this.state();
-        this.steps.push({time: state.time, page: state.page, hand: !!state.hand, kind, x, y});
-        await this.send(kind === 'up' ? 'up' : `${kind} ${x} ${y}`);
-    }
-
-    async tapAt(at) {
-        await this.pointer('down', at);
-        await this.send('wait 0.05');
-        await this.pointer('up');
-    }
-
-    async tap(part) { await this.tapAt((await this.target(part)).at); }
-
-    async drag(from, to, seconds = 0.3) {
-        await this.pointer('down', from);
-        const steps = Math.max(1, Math.round(seconds * 60));
-        for (let step = 1; step <= steps; ++step) {
-            await this.pointer('move', from.map((v, i) => Math.round(v + (to[i] - v) * step / steps)));
-        }
-        await this.pointer('up');
-    }
-
-    async type(text) {
-        const state = await this.state();
-        this.steps.push({time: state.time, page: state.page, hand: !!state.hand, kind: 'text', text});
-        await this.send(`type ${text}`);
-    }
-
-    async waitForPage(page) { await this.waitUntil((s) => s.page === page && s.input, 30, `page ${page}`); }
-
-    async hand() { return (await this.waitUntil((s) => s.hand && s.input, 15, 'the guide hand')).hand; }
-
-    async followHand(part) {
-        await this.target(part);
-        await this.tapAt(await this.hand());
-    }
-
-    async confirm(button) {
-        await this.tap(button);
-        await this.waitUntil((s) => s.input, 30, 'input after ' + button);
-    }
-
-    /// Chooses, presses the answer button, and waits for its feedback to end.
-    async answer(option) {
-        await this.tap(option);
-        await this.tap('btnAnsw');
-        await this.send('wait 0.7');
-        await this.waitUntil((s) => s.input, 30, 'input after the answer to ' + option);
-    }
-
-    saved() { return JSON.parse(readFileSync(join(this.data, 'UserData.json'), 'utf8')); }
-
-    close() {
-        this.drive.stdin.end();
-        rmSync(this.data, {recursive: true, force: true});
-    }
-}
-
 /// Consent, the profile, the life theme, the fish topic, and its first quiz to the window at its end.
 async function plan() {
-    const play = new Plan();
+    const play = new Plan(drivePath);
     const decline = (await play.target('bg/btnClose')).at;
     await play.target('btnOk');
     const start = play.time;
+    // The first touch, where it does nothing, once the consent window has begun to speak: its line is heard then.
+    await play.send('wait 1');
+    await play.tapAt(kNowhere);
+    await play.send('wait 1.5');
     await play.tap('btnOk');
+    const consented = play.steps.length - 1;
 
     await play.followHand('avatarMask');
     await play.tap('playerBtn');
@@ -203,43 +100,12 @@ async function plan() {
     if (!play.saved().TopicLevelOverList.includes(kSeedRecord)) throw new Error('the plan did not finish the seeds');
     const reopened = play.steps.map((step) => ({...step, time: step.time - restarted}));
     play.close();
-    return {steps, reopened, start, length: end - start, decline};
-}
-
-function chromiumPath() {
-    if (process.env.LUMO_CHROMIUM) return process.env.LUMO_CHROMIUM;
-    return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], {encoding: 'utf8'}).trim();
-}
-
-async function launch() {
-    // Without these, Chromium reaches out to its vendor's hosts at every start.
-    const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-    return chromium.launch({executablePath: chromiumPath(), args});
-}
-
-/// Opens the book and waits for its first picture; the page's log is kept.
-async function open(context, address) {
-    const page = await context.newPage();
-    page.log = [];
-    page.on('console', (message) => page.log.push(message.text()));
-    page.on('pageerror', (error) => page.log.push('page error: ' + error.message));
-    const started = Date.now();
-    await page.goto(address);
-    await page.waitForFunction(() => window.lumo && window.lumo.lumo.framesDrawn > 0, null, {timeout: 180000});
-    page.firstPicture = (Date.now() - started) / 1000;
-    return page;
-}
-
-/// Where a point of the book is in the page.
-async function inPage(page, [x, y]) {
-    const box = await page.locator('#canvas').boundingBox();
-    return {x: box.x + x * box.width / 768, y: box.y + y * box.height / 1024};
+    return {steps, consented, reopened, start, length: end - start, decline};
 }
 
 /// Replays the plan by touch events: each touch once the app takes touches on the page of the plan, with the guide
 /// hand shown if it was, and no earlier than at the app's time of the plan, and a little later for each touch before.
-async function replay(page, steps, afterStep = async () => {}) {
+async function replay(page, steps, beforeFirstTouch = async () => {}, afterStep = async () => {}) {
     const cdp = await page.context().newCDPSession(page);
     let lag = 0.5;
     let last = null;
@@ -247,7 +113,7 @@ async function replay(page, steps, afterStep = async () => {}) {
         if (index > 0) await afterStep(index - 1);
         if (step.kind === 'down' || step.kind === 'text') lag += 0.25;
         const starts = step.kind === 'down' || step.kind === 'text';
-        await page.waitForFunction(([due, onPage, hand, starts]) => {
+        await until(page, ([due, onPage, hand, starts]) => {
             const app = window.lumo.lumo;
             return app.appTime >= due && (!starts || (app.takesTouches && app.page === onPage && app.handShows >= hand));
         }, [step.time + lag, step.page, step.hand, starts], {polling: 20, timeout: 120000});
@@ -260,13 +126,13 @@ async function replay(page, steps, afterStep = async () => {}) {
             continue;
         }
         const type = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'}[step.kind];
-        if (process.env.DEBUG_SHOTS && step.kind === 'down') { const n = steps.indexOf(step); await page.screenshot({path: `/tmp/webt/dbg/${String(n).padStart(3,'0')}-${step.x}-${step.y}.png`}); }
+        if (step === steps[0]) await beforeFirstTouch();
         if (step.kind !== 'up') last = step;
-        const frames = await page.evaluate(() => window.lumo.lumo.framesDrawn);
+        const frames = await peek(page, () => window.lumo.lumo.framesDrawn);
         const touchPoints = step.kind === 'up' ? [] : [await inPage(page, [last.x, last.y])];
         await cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
         // As in the plan, each event has a frame of its own.
-        await page.waitForFunction((after) => window.lumo.lumo.framesDrawn > after + 1, frames, {polling: 10});
+        await until(page, (after) => window.lumo.lumo.framesDrawn > after + 1, frames, {polling: 10});
     }
 }
 
@@ -297,7 +163,7 @@ async function fitted(page) {
 }
 
 async function main() {
-    const {steps, reopened, start, length, decline} = await plan();
+    const {steps, consented, reopened, start, length, decline} = await plan();
     console.log(`planned ${steps.length} pointer events over ${length.toFixed(1)} s of play, from ${start.toFixed(1)} s`);
     let server = await serve(site);
     const port = server.address().port;
@@ -305,46 +171,68 @@ async function main() {
     // The parts of the pack but the first come only once the consent has been given.
     const {parts} = JSON.parse(readFileSync(join(site, 'lumo-version.json'), 'utf8'));
     server.holds = (path) => path.startsWith('/pack/') && path !== '/' + parts[0].file;
-    const browser = await launch();
+    const browser = await launch(['--autoplay-policy=document-user-activation-required']);
     try {
         const context = await browser.newContext({viewport: {width: 768, height: 1024}, hasTouch: true});
+        // A build without servers answers its own requests: the page asks for nothing but the site's own files.
+        const elsewhere = [];
+        context.on('request', (request) => {
+            if (!request.url().startsWith(address)) elsewhere.push(request.url());
+        });
         let page = await open(context, address);
         console.log(`first picture after ${page.firstPicture.toFixed(1)} s`);
-        check(await page.evaluate(() => crossOriginIsolated), 'the plain host\'s page is isolated by its service worker');
+        check(await peek(page, () => crossOriginIsolated), 'the plain host\'s page is isolated by its service worker');
         check(page.log.some((line) => line.includes('读取的文件不存在')), 'a first start finds no saved data');
 
-        // What the mixer hands to the browser, measured at the browser's side.
-        await page.evaluate(() => {
+        // What the mixer hands to the browser, measured at the browser's side, with the touches' times.
+        await peek(page, () => {
             const audio = window.lumo.SDL2.audio.scriptProcessorNode;
             const mix = audio.onaudioprocess;
-            window.loudest = 0;
+            window.heard = [];
+            window.touched = [];
+            addEventListener('touchstart', () => window.touched.push(performance.now()), true);
             audio.onaudioprocess = (event) => {
                 mix(event);
                 const samples = event.outputBuffer.getChannelData(0);
-                for (let i = 0; i < samples.length; ++i) window.loudest = Math.max(window.loudest, Math.abs(samples[i]));
+                let loudest = 0;
+                for (let i = 0; i < samples.length; ++i) loudest = Math.max(loudest, Math.abs(samples[i]));
+                window.heard.push({at: performance.now(), loudest, sounds: window.lumo.lumo.soundsMixed});
             };
         });
-        // The consent is the plan's first tap; the profile after it waits for its part of the pack.
-        const consented = async (index) => {
-            if (index !== 1) return;
-            const waited = await page.waitForFunction(() => window.lumo.lumo.waiting, null, {timeout: 20000})
+        const before = () => peek(page, () => ({
+            state: window.lumo.SDL2.audioContext.state, heard: window.heard.length, time: window.lumo.lumo.appTime,
+        }));
+        let held = {};
+        // The profile after the consent waits for its part of the pack.
+        const waitsForItsPart = async (index) => {
+            if (index !== consented) return;
+            const waited = await until(page, () => window.lumo.lumo.waiting, null, {timeout: 20000})
                                 .then(() => true, () => false);
             await sleep(1500);
             await page.screenshot({path: join(out, 'waiting.png')});
-            check(waited && await page.evaluate(() => window.lumo.lumo.waiting && !window.lumo.lumo.takesTouches),
+            check(waited && await peek(page, () => window.lumo.lumo.waiting && !window.lumo.lumo.takesTouches),
                   'the profile, whose part has not come, waits with the wait picture');
             server.release();
-            const went = await page.waitForFunction(() => !window.lumo.lumo.waiting, null, {timeout: 60000})
+            const went = await until(page, () => !window.lumo.lumo.waiting, null, {timeout: 60000})
                              .then(() => true, () => false);
             check(went, 'once it has come, the wait picture goes by itself');
         };
-        await replay(page, steps, consented).catch((error) => {
+        await replay(page, steps, async () => { held = await before(); }, waitsForItsPart).catch((error) => {
             console.log(page.log.slice(-40).join('\n'));
             throw error;
         });
+        const [wake, next] = await page.evaluate(() => window.touched.slice(0, 2));
+        const heard = await page.evaluate(() => window.heard);
+        const woken = heard.filter((buffer) => buffer.at > wake && buffer.at < next);
+        check(held.state === 'suspended' && held.heard === 0,
+              `before the first touch, at ${held.time.toFixed(1)} s of play, the audio context is suspended`);
         check(await page.evaluate(() => window.lumo.SDL2.audioContext.state) === 'running',
               'the audio context runs after the first touch');
-        check(await page.evaluate(() => window.loudest) > 0.01, 'the mixer delivered sound');
+        check(woken.some((buffer) => buffer.loudest > 0.01),
+              'the line that the app began before the first touch is heard after it, before the next touch');
+        const most = Math.max(0, ...woken.map((buffer) => buffer.sounds));
+        check(most === 1, `the lines held back until then are not all heard at once (at most ${most} at a time)`);
+        check(heard.some((buffer) => buffer.at > next && buffer.loudest > 0.01), 'the mixer delivered sound');
 
         // The quiz ends with its last answer's feedback, and the record reaches IndexedDB after that.
         let saved = {};
@@ -374,6 +262,8 @@ async function main() {
         await sleep(1000);
         check(await frames() > hiddenFrom && await sound() === 'running', 'shown again, it draws and sounds');
 
+        check(elsewhere.length === 0, `nothing was asked of anyone but the site ${elsewhere.join(' ')}`);
+
         await page.close();
         page = await open(context, address);
         await sleep(3000);
@@ -386,8 +276,8 @@ async function main() {
 
         // Once all is kept, the host goes away: the book opens from what the browser kept, and a picture book that
         // was never opened plays.
-        const kept = await page.waitForFunction(() => self.lumoArrival && self.lumoArrival.complete, null,
-                                                {timeout: 180000}).then(() => true, () => false);
+        const kept = await until(page, () => self.lumoArrival && self.lumoArrival.complete, null, {timeout: 180000})
+                             .then(() => true, () => false);
         check(kept, 'after a whole visit every file of the version is kept');
         await page.close();
         server.closeAllConnections();
@@ -436,10 +326,7 @@ async function main() {
         await browser.close();
         server.close();
     }
-    if (failures.length) {
-        console.log(`${failures.length} checks failed`);
-        process.exit(1);
-    }
+    checks.end();
 }
 
 await main();

@@ -4,39 +4,24 @@
 //
 // node tests/web/update.mjs DRIVE SITE PACK: DRIVE the default build's lumo-drive, SITE the web build's folder, PACK
 // the default build's pack, with its list of parts beside it.
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { createInterface } from 'node:readline';
-import { chromium } from 'playwright-core';
 import { serve } from '../../tools/web/serve.mjs';
+import { Plan, checks, inPage, launch, open, peek, until } from './browser.mjs';
 
 const [drivePath, siteA, packFile] = process.argv.slice(2);
-const failures = [];
-const check = (ok, what) => {
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-    if (!ok) failures.push(what);
-};
+const check = checks.check;
 
-/// Where the consent window's button is, as lumo-drive finds it.
+/// Where the consent window's button is, and when it takes a touch, as lumo-drive finds them.
 async function consentButton() {
-    const data = mkdtempSync(join(tmpdir(), 'lumo-plan-'));
-    const drive = spawn(drivePath, ['--data', data, '--size', '768x1024'], {stdio: ['pipe', 'pipe', 'ignore']});
-    const lines = createInterface({input: drive.stdout})[Symbol.asyncIterator]();
+    const play = new Plan(drivePath);
     try {
-        for (let waited = 0; waited < 200; ++waited) {
-            drive.stdin.write('state\n');
-            const state = JSON.parse((await lines.next()).value);
-            const button = state.input && state.targets.find((target) => target.path.endsWith('bg/btnOk'));
-            if (button) return button.at;
-            drive.stdin.write('wait 0.1\n');
-            await lines.next();
-        }
-        throw new Error('no consent window');
+        const {at} = await play.target('bg/btnOk');
+        return {at, time: play.time};
     } finally {
-        drive.stdin.end();
-        rmSync(data, {recursive: true, force: true});
+        play.close();
     }
 }
 
@@ -55,7 +40,7 @@ function makeVersionB() {
 const versionOf = (site) => JSON.parse(readFileSync(join(site, 'lumo-version.json'), 'utf8')).version;
 
 async function savedFile(page) {
-    return page.evaluate(() => new Promise((done, failed) => {
+    return peek(page, () => new Promise((done, failed) => {
         const request = indexedDB.open('/data');
         request.onerror = () => failed(request.error);
         request.onsuccess = () => {
@@ -72,33 +57,24 @@ async function main() {
     const [a, b] = [versionOf(siteA), versionOf(siteB)];
     const server = await serve(siteA);
     const address = `http://127.0.0.1:${server.address().port}/`;
-    const chromiumPath = process.env.LUMO_CHROMIUM ||
-        execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], {encoding: 'utf8'}).trim();
-    const browser = await chromium.launch({executablePath: chromiumPath, args: ['--disable-gpu', '--disable-quic',
-        '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-        '--use-angle=swiftshader', '--enable-unsafe-swiftshader']});
+    const browser = await launch();
     try {
         const context = await browser.newContext({viewport: {width: 768, height: 1024}, hasTouch: true});
-        const page = await context.newPage();
-        const log = [];
         const asked = [];
-        page.on('console', (message) => log.push(message.text()));
-        page.on('pageerror', (error) => log.push('page error: ' + error.message));
-        page.on('request', (request) => asked.push(request.url()));
-        const firstPicture = () => page.waitForFunction(() => window.lumo && window.lumo.lumo.framesDrawn > 0,
-                                                        null, {timeout: 120000});
-        await page.goto(address);
-        await firstPicture();
+        context.on('request', (request) => asked.push(request.url()));
+        const page = await open(context, address);
+        const log = page.log;
+        const firstPicture = () => until(page, () => window.lumo && window.lumo.lumo.framesDrawn > 0, null,
+                                         {timeout: 120000});
+        const whole = () => until(page, () => self.lumoArrival && self.lumoArrival.complete, null, {timeout: 180000});
 
         // Consent by touch, once the window takes it.
-        await page.waitForFunction(() => window.lumo.lumo.takesTouches && window.lumo.lumo.appTime > 3, null,
-                                   {timeout: 60000});
-        const box = await page.locator('#canvas').boundingBox();
-        const touch = {x: box.x + button[0] * box.width / 768, y: box.y + button[1] * box.height / 1024};
+        await until(page, (due) => window.lumo.lumo.takesTouches && window.lumo.lumo.appTime > due, button.time + 0.5,
+                    {timeout: 60000});
         const cdp = await context.newCDPSession(page);
-        await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [touch]});
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [await inPage(page, button.at)]});
         await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-        await page.waitForFunction(() => self.lumoArrival && self.lumoArrival.complete, null, {timeout: 180000});
+        await whole();
         const consented = JSON.parse(await savedFile(page) || '{}');
         check(consented.AgreeService === true, `version ${a} is kept whole, with the consent saved`);
 
@@ -108,14 +84,14 @@ async function main() {
         log.length = 0;
         await page.reload();
         await firstPicture();
-        check(await page.evaluate(() => window.lumo.parts.version) === b, `after a reload version ${b} runs`);
-        check(await page.evaluate(() => document.documentElement.innerHTML.includes('version B')),
+        check(await peek(page, () => window.lumo.parts.version) === b, `after a reload version ${b} runs`);
+        check(await peek(page, () => document.documentElement.innerHTML.includes('version B')),
               'its page is the new one');
         const versioned = asked.filter((url) => /[?&]v=/.test(url));
         check(versioned.length >= 3 && versioned.every((url) => url.includes(`v=${b}`)),
               `every versioned file it asked for is ${b}'s (${versioned.length} of them)`);
-        await page.waitForFunction(() => self.lumoArrival && self.lumoArrival.complete, null, {timeout: 180000});
-        const caches = await page.evaluate(async () => (await self.caches.keys()).filter((n) => n.startsWith('lumo-')));
+        await whole();
+        const caches = await peek(page, async () => (await self.caches.keys()).filter((n) => n.startsWith('lumo-')));
         check(caches.length === 1 && caches[0] === `lumo-${b}`, `once ${b} is kept whole, ${a} is let go (${caches})`);
         const saved = JSON.parse(await savedFile(page) || '{}');
         check(saved.AgreeService === true && !log.some((line) => line.includes('读取的文件不存在')),
@@ -126,10 +102,7 @@ async function main() {
         server.close();
         rmSync(siteB, {recursive: true, force: true});
     }
-    if (failures.length) {
-        console.log(`${failures.length} checks failed`);
-        process.exit(1);
-    }
+    checks.end();
 }
 
 await main();

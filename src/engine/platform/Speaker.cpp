@@ -5,14 +5,26 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <mutex>
 
 #include "engine/base/Log.h"
 #include "engine/base/Ranges.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace lumo {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// For the page's tests: how many sounds that do not loop the last buffer mixed.
+EM_JS(void, showMixed, (int sounds), { Module.lumo.soundsMixed = sounds; });
+#else
+void showMixed(int) {}
+#endif
 
 constexpr int kOpusRate = 48'000;
 constexpr int kChannels = 2;
@@ -22,6 +34,8 @@ constexpr int kBufferFrames = 4096;
 #else
 constexpr int kBufferFrames = 1024;
 #endif
+/// Longer than any wait for the next buffer: the device was stopped meanwhile.
+constexpr std::chrono::milliseconds kDeviceSilence{500};
 
 /// One sound, decoded bit by bit on the audio thread, so that music costs neither memory nor a frame.
 struct Stream {
@@ -47,6 +61,8 @@ struct Stream {
     float volume;
     bool loop;
     bool paused = false;
+    /// Whether anything of it has been mixed.
+    bool heard = false;
 };
 
 class Speaker : public AudioDevice {
@@ -108,16 +124,35 @@ private:
         const std::span mix(reinterpret_cast<float*>(bytes), size / sizeof(float));
         ranges::fill(mix, 0.f);
         const std::lock_guard lock(self.m_mutex);
+        const auto now = std::chrono::steady_clock::now();
+        if (now - std::exchange(self.m_lastFill, now) > kDeviceSilence) self.dropHeldBack();
+        int sounds = 0;
         for (auto stream = self.m_streams.begin(); stream != self.m_streams.end();) {
-            stream = stream->second.addTo(mix) ? std::next(stream) : self.m_streams.erase(stream);
+            Stream& playing = stream->second;
+            sounds += !playing.loop && !playing.paused;
+            playing.heard = playing.heard || !playing.paused;
+            stream = playing.addTo(mix) ? std::next(stream) : self.m_streams.erase(stream);
         }
+        showMixed(sounds);
         for (float& sample : mix) sample = std::clamp(sample, -1.f, 1.f);
+    }
+
+    /// A browser holds all sound back until the first touch, and while its page is hidden; what the app began
+    /// meanwhile would come in all at once. The loops and the newest of the other sounds are heard, from their
+    /// beginnings, and the rest are dropped.
+    void dropHeldBack() {
+        const auto waiting = [](const Stream& stream) { return !stream.heard && !stream.loop && !stream.paused; };
+        const auto newest = std::find_if(m_streams.rbegin(), m_streams.rend(),
+                                         [&](const auto& entry) { return waiting(entry.second); });
+        const Voice kept = newest == m_streams.rend() ? 0 : newest->first;
+        std::erase_if(m_streams, [&](const auto& entry) { return waiting(entry.second) && entry.first != kept; });
     }
 
     SDL_AudioDeviceID m_device = 0;
     std::mutex m_mutex;
     std::map<Voice, Stream> m_streams;
     Voice m_lastVoice = 0;
+    std::chrono::steady_clock::time_point m_lastFill = std::chrono::steady_clock::now();
 };
 
 }  // namespace

@@ -11,10 +11,22 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include <emscripten/threading.h>
+
+#include <functional>
+#include <stdexcept>
+
 #include "app/Probe.h"
+#include "book/BookBindinger.h"
+#include "book/BookMgr.h"
+#include "core/app/GameGloble.h"
+#include "core/app/GameMgr.h"
+#include "core/window/AlertWndMgr.h"
 #include "engine/base/Ranges.h"
 #include "engine/input/Input.h"
 #include "engine/platform/BrowserPlatform.h"
+#include "engine/scene/Scene.h"
+#include "picturebook/GameBookManager.h"
 #else
 #include "engine/platform/DesktopPlatform.h"
 #endif
@@ -78,6 +90,21 @@ EM_JS(void, showState, (double seconds, int takesTouches, int page, int handShow
         {appTime : seconds, takesTouches : !!takesTouches, page : page, handShows : !!handShows, waiting : !!waiting});
 });
 
+/// The app that the page runs, for the walk below.
+Running* g_running = nullptr;
+
+/// Runs frames within a call from the page until the condition holds, as the desktop bench does between its frames.
+/// The browser's own loop does not run meanwhile, so what the workers hand to this thread (their reads of the pack's
+/// file among it) is done between frames.
+void runFramesUntil(const std::function<bool()>& condition) {
+    constexpr Seconds kPatience{20};
+    for (const auto end = std::chrono::steady_clock::now() + kPatience; !condition();) {
+        if (std::chrono::steady_clock::now() > end) throw std::runtime_error("the page did not open");
+        g_running->frame();
+        emscripten_main_thread_process_queued_calls();
+    }
+}
+
 void browserFrame(void* running) {
     auto& app = *static_cast<Running*>(running);
     try {
@@ -93,6 +120,62 @@ void browserFrame(void* running) {
         cannotRun(failure);
     }
 }
+
+}  // namespace
+}  // namespace lumo
+
+/// The browser bench's walk (tools/web/bench.mjs), as the desktop bench walks: to `page` of the main book (`level` -1)
+/// or of a picture book. With `mayTurn`, the page after the one shown is turned to as a child turns it, and the page
+/// waits for it to arrive; while the book waits for a voice line, a clip or a guide before it takes taps again, the
+/// call gives 3 and the page asks again. Any other page, or one that a window covers, the short cut opens within the
+/// call, unless it is shown already. Gives 0 for a page that the main book does not have, 2 for a turn, -1 for a
+/// failure, and 1 for the short cut, or on a picture book's first page the number of its pages that the walk takes in.
+extern "C" EMSCRIPTEN_KEEPALIVE int lumo_bench_go(int level, int page, int mayTurn) {
+    using namespace lumo;
+    try {
+        const bool covered = AlertWndMgr::getInstance().isShowingWnd();
+        if (level < 0) {
+            if (!BookBindinger::getInstance().getPageType(page)) return 0;
+            BookMgr& book = BookMgr::getInstance();
+            if (mayTurn && !covered && page == book.getCurPageNo() + 1 && Scene::get().index() == SCENE_TYPE_MAIN &&
+                !book.isMoving()) {
+                if (!Input::enabled()) return 3;
+                book.toPageAnim(page);
+                return 2;
+            }
+            if (book.getCurPageNo() != page || Scene::get().index() != SCENE_TYPE_MAIN) {
+                Probe::openPage(page, runFramesUntil);
+            }
+            return 1;
+        }
+        const Ref<GameBookManager> inBook = GameBookManager::ins;
+        if (mayTurn && !covered && inBook && GameGloble::Ins().levelindex == level && inBook->page_nowNum == page - 1 &&
+            !inBook->isMoving()) {
+            if (!Input::enabled()) return 3;
+            inBook->NextPage(1);
+            return 2;
+        }
+        if (!inBook || GameGloble::Ins().levelindex != level || inBook->page_nowNum != page) {
+            Probe::openBook(level, page, runFramesUntil);
+        }
+        // The short cut reaches the first six pages; the last page of a book, whose spread has no right page, it
+        // does not.
+        constexpr int kPagesReached = 6;
+        return page == 0 ? std::min<int>(kPagesReached, std::ssize(GameBookManager::ins->pageArr_UI) - 1) : 1;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "the bench's walk cannot go to %d %d: %s\n", level, page, failure.what());
+        return -1;
+    }
+}
+
+/// Whether the book is turning.
+extern "C" EMSCRIPTEN_KEEPALIVE int lumo_bench_turning() {
+    using namespace lumo;
+    return BookMgr::getInstance().isMoving() || (GameBookManager::ins && GameBookManager::ins->isMoving());
+}
+
+namespace lumo {
+namespace {
 
 #else
 
@@ -122,6 +205,7 @@ int main() {
 #ifdef __EMSCRIPTEN__
         // The app lives as long as the page: the browser ends a page without unwinding it.
         auto* app = new lumo::Running(lumo::arrivingPack(lumo::kPartsFile));
+        lumo::g_running = app;
         emscripten_set_main_loop_arg(lumo::browserFrame, app, 0, false);
 #else
         lumo::run();
